@@ -1,0 +1,15 @@
+find_package(Threads REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+
+find_package(SDL2 REQUIRED)
+find_package(OpenGL REQUIRED COMPONENTS OpenGL)
+find_path(STB_INCLUDE_DIR stb_image_write.h PATH_SUFFIXES stb REQUIRED)
+find_file(VOXELSORT_FONT DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED)
+find_file(VOXELSORT_FONT_BOLD DejaVuSans-Bold.ttf PATHS /usr/share/fonts/truetype/dejavu REQUIRED)
+
+if(VOXELSORT_TESTS)
+find_package(GTest REQUIRED)
+endif()
+if(VOXELSORT_BENCH)
+find_package(benchmark REQUIRED)
+endif()

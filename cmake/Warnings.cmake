@@ -1,0 +1,17 @@
+# Our own targets build with every warning as an error; system headers are left alone.
+function(voxelsort_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+endfunction()
+
+# A library of our own: warnings, the include root of the repository and the generated headers.
+function(voxelsort_library target)
+  add_library(${target} ${ARGN})
+  voxelsort_warnings(${target})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
+endfunction()
+
+function(voxelsort_executable target)
+  add_executable(${target} ${ARGN})
+  voxelsort_warnings(${target})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
+endfunction()
