@@ -1,0 +1,52 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "platform/engine/LogType.h"
+
+namespace engine {
+
+enum class ThreadPriority { Low = 0, BelowNormal = 1, Normal = 2, High = 4 };
+enum class GarbageCollectorMode { Enabled, Disabled, Manual };
+
+using LogCallback = std::function<void(const std::string& message, const std::string& stackTrace, LogType type)>;
+using LogListenerToken = std::uint64_t;
+
+// The application settings the game reads or writes, and the log hooks.
+class Application {
+public:
+    static std::string version();
+
+    static const std::filesystem::path& persistentDataPath();
+    static void SetPersistentDataPath(std::filesystem::path path);
+    // Root folder of the shipped assets (scenes, prefabs, models, sounds, fonts).
+    static const std::filesystem::path& dataPath();
+    static void SetDataPath(std::filesystem::path path);
+
+    // -1 lets the platform choose (the display's rate on desktop).
+    static inline int targetFrameRate = -1;
+    static inline int vSyncCount = 1;
+    static inline ThreadPriority backgroundLoadingPriority = ThreadPriority::BelowNormal;
+    // Recorded only: there is no collector, but the loading screen switches it like a real one.
+    static inline GarbageCollectorMode garbageCollectorMode = GarbageCollectorMode::Enabled;
+
+    static void Quit();
+    static bool quitRequested();
+    static void ResetQuitRequest();
+
+    // Main-thread hook: lines written on the main thread.
+    static LogListenerToken AddLogListener(LogCallback callback);
+    // Threaded hook: every line, called on the thread that wrote it.
+    static LogListenerToken AddThreadedLogListener(LogCallback callback);
+    static void RemoveLogListener(LogListenerToken token);
+
+    static bool IsMainThread();
+    // The engine calls this from the thread that runs frames.
+    static void MarkMainThread();
+};
+
+}  // namespace engine

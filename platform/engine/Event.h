@@ -1,0 +1,116 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Handles.h"
+#include "platform/engine/MethodKey.h"
+#include "platform/engine/PersistentCall.h"
+
+namespace engine {
+
+using ListenerToken = std::uint64_t;
+
+// A multicast event. Listeners run synchronously in the order added; adding or removing during an
+// invoke takes effect from the next invoke. A listener is either (owner, member function), removed by
+// naming the same pair and dropped once its owner is destroyed, or a free callable removed by its token.
+// Calls bound in a scene document run after the code listeners and survive RemoveAllListeners.
+template <class... Args>
+class Event {
+public:
+    template <class T>
+    void AddListener(T* owner, void (T::*method)(Args...)) {
+        const HandleId id = owner->id();
+        Mutable().push_back(Listener{0, id, MakeMethodKey(method), [id, method](Args... args) {
+                                         if (auto* c = static_cast<T*>(ResolveComponent(id))) (c->*method)(args...);
+                                     }});
+    }
+
+    ListenerToken AddListener(std::function<void(Args...)> callback) {
+        const ListenerToken token = ++_nextToken;
+        Mutable().push_back(Listener{token, {}, {}, std::move(callback)});
+        return token;
+    }
+
+    template <class T>
+    void RemoveListener(T* owner, void (T::*method)(Args...)) {
+        const HandleId id = owner->id();
+        const MethodKey key = MakeMethodKey(method);
+        auto& list = Mutable();
+        // Removes the most recently added matching listener, one per call.
+        for (auto it = list.rbegin(); it != list.rend(); ++it) {
+            if (it->token == 0 && it->owner == id && it->key == key) {
+                list.erase(std::next(it).base());
+                return;
+            }
+        }
+    }
+
+    void RemoveListener(ListenerToken token) {
+        std::erase_if(Mutable(), [token](const Listener& l) { return l.token == token; });
+    }
+
+    void RemoveAllListeners() {
+        if (_listeners) _listeners = std::make_shared<std::vector<Listener>>();
+    }
+
+    void Invoke(Args... args) {
+        if (_listeners && !_listeners->empty()) {
+            const auto snapshot = _listeners;  // kept alive and unchanged for this invoke
+            bool ownerGone = false;
+            for (const Listener& l : *snapshot) {
+                if (l.owner && !ResolveComponent(l.owner)) {
+                    ownerGone = true;
+                    continue;
+                }
+                l.call(args...);
+            }
+            if (ownerGone) {
+                std::erase_if(Mutable(), [](const Listener& l) { return l.owner && !ResolveComponent(l.owner); });
+            }
+        }
+        if (!persistentCalls.empty()) {
+            const auto calls = persistentCalls;
+            for (const PersistentCall& call : calls) {
+                if (Component* target = ResolveComponent(call.target); target && call.invoke) call.invoke(*target, call.argument);
+            }
+        }
+    }
+
+    // Code listeners whose owners still live.
+    std::size_t listenerCount() const {
+        if (!_listeners) return 0;
+        return static_cast<std::size_t>(std::count_if(_listeners->begin(), _listeners->end(), [](const Listener& l) {
+            return !l.owner || ResolveComponent(l.owner) != nullptr;
+        }));
+    }
+
+    std::vector<PersistentCall> persistentCalls;
+
+private:
+    struct Listener {
+        ListenerToken token;
+        HandleId owner;
+        MethodKey key;
+        std::function<void(Args...)> call;
+    };
+
+    // Copy-on-write: an invoke in progress keeps iterating its own snapshot.
+    std::vector<Listener>& Mutable() {
+        if (!_listeners) _listeners = std::make_shared<std::vector<Listener>>();
+        else if (_listeners.use_count() > 1) _listeners = std::make_shared<std::vector<Listener>>(*_listeners);
+        return *_listeners;
+    }
+
+    std::shared_ptr<std::vector<Listener>> _listeners;
+    ListenerToken _nextToken = 0;
+};
+
+// The parameterless event of the game and of buttons.
+class GameEvent : public Event<> {};
+
+}  // namespace engine

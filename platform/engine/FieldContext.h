@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/engine/Handles.h"
+
+namespace engine {
+
+class GameObject;
+
+// State of reading one document: where we are (for errors) and the references left to resolve once
+// the whole tree exists.
+struct LoadContext {
+    std::string file;
+    std::string objectPath;
+    std::string field;
+    // Resolves "Root/Child" inside the document being read; nullptr when there is no such object.
+    std::function<GameObject*(const std::string&)> findObject;
+    std::vector<std::function<void()>> pendingReferences;
+    int prefabDepth = 0;
+
+    [[noreturn]] void Fail(const std::string& problem) const;
+};
+
+// State of copying a template tree: template ids mapped to the copy's ids.
+struct CloneContext {
+    std::unordered_map<std::uint64_t, HandleId> objects;
+    std::unordered_map<std::uint64_t, HandleId> components;
+
+    static std::uint64_t Key(HandleId id) { return (static_cast<std::uint64_t>(id.index) << 32) | id.generation; }
+    HandleId MapObject(HandleId id) const {
+        const auto it = objects.find(Key(id));
+        return it == objects.end() ? id : it->second;
+    }
+    HandleId MapComponent(HandleId id) const {
+        const auto it = components.find(Key(id));
+        return it == components.end() ? id : it->second;
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,140 @@
+#include "platform/engine/FieldTraits.h"
+
+#include <cstdio>
+
+#include "platform/engine/Assets.h"
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/DocumentError.h"
+
+namespace engine {
+namespace {
+constexpr int kMaxPrefabDepth = 16;
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+}  // namespace
+
+void LoadContext::Fail(const std::string& problem) const {
+    throw DocumentError(file + ": object \"" + (objectPath.empty() ? "(document)" : objectPath) + "\", field \"" +
+                        (field.empty() ? "-" : field) + "\": " + problem);
+}
+
+void FieldReader::RefuseUnknown(std::initializer_list<const char*> reserved) {
+    for (const auto& [key, value] : _object.items()) {
+        if (_known.contains(key)) continue;
+        bool isReserved = false;
+        for (const char* r : reserved) isReserved = isReserved || key == r;
+        if (isReserved) continue;
+        const std::string previous = _ctx.field;
+        _ctx.field = previous.empty() ? key : previous + "." + key;
+        _ctx.Fail("unknown field");
+    }
+}
+
+Color ParseColor(const nlohmann::json& j, LoadContext& ctx) {
+    // "#RRGGBB", "#RRGGBBAA" or [r, g, b(, a)] in 0..1.
+    if (j.is_string()) {
+        const std::string s = j.get<std::string>();
+        if ((s.size() == 7 || s.size() == 9) && s[0] == '#') {
+            float channels[4] = {1, 1, 1, 1};
+            for (std::size_t i = 0; i + 1 < s.size(); i += 2) {
+                const int hi = HexDigit(s[i + 1]);
+                const int lo = i + 2 < s.size() ? HexDigit(s[i + 2]) : -1;
+                if (hi < 0 || lo < 0) ctx.Fail("bad colour \"" + s + "\"");
+                channels[i / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
+            }
+            return {channels[0], channels[1], channels[2], channels[3]};
+        }
+        ctx.Fail("bad colour \"" + s + "\"");
+    }
+    if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
+        float channels[4] = {1, 1, 1, 1};
+        for (std::size_t i = 0; i < j.size(); ++i) {
+            if (!j[i].is_number()) ctx.Fail("expected colour channels as numbers");
+            channels[i] = j[i].get<float>();
+        }
+        return {channels[0], channels[1], channels[2], channels[3]};
+    }
+    ctx.Fail("expected \"#RRGGBBAA\" or [r, g, b, a]");
+}
+
+std::string FormatColor(const Color& c) {
+    auto byte = [](float v) { return static_cast<unsigned>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    char buffer[10];
+    std::snprintf(buffer, sizeof(buffer), "#%02X%02X%02X%02X", byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+    return buffer;
+}
+
+GameObject* LoadPrefabReference(const nlohmann::json& value, LoadContext& ctx) {
+    if (!value["prefab"].is_string()) ctx.Fail("expected {\"prefab\": file}");
+    if (ctx.prefabDepth >= kMaxPrefabDepth) ctx.Fail("prefabs nest too deep (a prefab that refers to itself?)");
+    try {
+        return Assets::LoadPrefabOrThrow(value["prefab"].get<std::string>(), ctx.prefabDepth + 1);
+    } catch (const DocumentError& e) {
+        ctx.Fail(std::string("in the referenced prefab: ") + e.what());
+    }
+}
+
+std::shared_ptr<void> LoadDataAsset(const std::string& path, const std::type_info& type,
+                                    std::shared_ptr<void> (*load)(const std::string&, LoadContext&), LoadContext& ctx) {
+    if (ctx.prefabDepth >= kMaxPrefabDepth) ctx.Fail("documents nest too deep");
+    try {
+        return Assets::LoadDataOrThrow(path, type, load, ctx.prefabDepth + 1);
+    } catch (const DocumentError& e) {
+        ctx.Fail(std::string("in the referenced document: ") + e.what());
+    }
+}
+
+void ReadPersistentCalls(const nlohmann::json& value, std::vector<PersistentCall>& calls, LoadContext& ctx) {
+    // [{"target": path, "component": type, "method": name, "argument": constant?}, ...]
+    if (!value.is_array()) ctx.Fail("expected a list of {\"target\", \"component\", \"method\"}");
+    calls.assign(value.size(), PersistentCall{});
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const auto& spec = value[i];
+        if (!spec.is_object() || !spec.contains("target") || !spec["target"].is_string() || !spec.contains("component") ||
+            !spec["component"].is_string() || !spec.contains("method") || !spec["method"].is_string())
+            ctx.Fail("call " + std::to_string(i) + " needs \"target\", \"component\" and \"method\" strings");
+        PersistentCall& call = calls[i];
+        call.targetPath = spec["target"].get<std::string>();
+        call.componentType = spec["component"].get<std::string>();
+        call.method = spec["method"].get<std::string>();
+        const ComponentType* type = ComponentRegistry::Get().Find(call.componentType);
+        if (!type) ctx.Fail("unknown component type \"" + call.componentType + "\"");
+        const auto method = type->methods.find(call.method);
+        if (method == type->methods.end()) ctx.Fail(call.componentType + " has no bindable method \"" + call.method + "\"");
+        call.invoke = method->second;
+        if (auto arg = spec.find("argument"); arg != spec.end()) {
+            if (arg->is_boolean()) call.argument = arg->get<bool>();
+            else if (arg->is_number_integer()) call.argument = arg->get<int>();
+            else if (arg->is_number()) call.argument = arg->get<float>();
+            else ctx.Fail("an argument is a bool or a number");
+        }
+        const LoadContext where = ctx;
+        const ComponentType* wanted = type;
+        ctx.pendingReferences.push_back([&call, where, wanted] {
+            GameObject* target = where.findObject(call.targetPath);
+            if (!target) where.Fail("no object at \"" + call.targetPath + "\"");
+            for (const auto& c : target->components()) {
+                if (std::type_index(typeid(*c)) == wanted->type) {
+                    call.target = c->id();
+                    return;
+                }
+            }
+            where.Fail("\"" + call.targetPath + "\" has no " + wanted->name);
+        });
+    }
+}
+
+nlohmann::json WritePersistentCalls(const std::vector<PersistentCall>& calls) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const auto& call : calls) {
+        out.push_back({{"target", call.targetPath}, {"component", call.componentType}, {"method", call.method}});
+    }
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+
+namespace engine {
+
+// One loaded scene: owns its objects and runs their lifecycle steps in creation order. The engine's
+// template store is a scene that never runs them.
+class Scene {
+public:
+    Scene(std::string name, int buildIndex, bool runsLifecycle);
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    const std::string& name() const { return _name; }
+    int buildIndex() const { return _buildIndex; }
+    bool runsLifecycle() const { return _runsLifecycle; }
+
+    GameObject& CreateObject(std::string name, Transform* parent);
+    const std::vector<GameObject*>& rootObjects() const { return _roots; }
+    std::size_t objectCount() const { return _objects.size(); }
+    std::size_t componentCount() const { return _components.size(); }
+
+    // The first active and enabled component of type T, in creation order.
+    template <class T>
+    T* FindObjectOfType() const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const;
+
+    // Document loading and template copies build a whole tree first and wake it afterwards.
+    void SuspendAwake() { ++_awakeSuspended; }
+    void ResumeAwake() { --_awakeSuspended; }
+    void AwakeTree(GameObject& root);
+    // Tears a tree down at once, without lifecycle steps: a document that failed to load.
+    void DiscardTree(GameObject& root);
+
+    void RunStart();
+    void RunUpdate();
+    void RunLateUpdate();
+    void BroadcastApplicationPause(bool paused);
+    void BroadcastApplicationQuit();
+
+    void MarkForDestruction(GameObject& object);
+    void MarkForDestruction(Component& component);
+    void DestroyMarked();
+    void DestroyAll();
+
+    // GameObject side.
+    void Register(GameObject& object, Component& component, bool hasUpdate, bool hasLateUpdate);
+    void OnActivated(GameObject& object);
+    void OnReparented(GameObject& object);
+    int RootIndexOf(const GameObject& object) const;
+
+private:
+    void Awaken(Component& c);
+    void CollectTree(GameObject& root, std::vector<GameObject*>& out);
+
+    std::string _name;
+    int _buildIndex;
+    bool _runsLifecycle;
+    int _awakeSuspended = 0;
+    std::uint64_t _nextCreationOrder = 1;
+    std::vector<std::unique_ptr<GameObject>> _objects;
+    std::vector<GameObject*> _roots;
+    std::vector<Component*> _components;  // creation order
+    std::vector<Component*> _updaters;
+    std::vector<Component*> _lateUpdaters;
+    std::vector<Component*> _pendingStart;
+    std::vector<GameObject*> _markedObjects;
+    std::vector<Component*> _markedComponents;
+};
+
+template <class T>
+T* Scene::FindObjectOfType() const {
+    for (Component* c : _components) {
+        if (!c->_destroyed && c->isActiveAndEnabled()) {
+            if (auto* t = dynamic_cast<T*>(c)) return t;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Scene::FindObjectsOfType() const {
+    std::vector<T*> out;
+    for (Component* c : _components) {
+        if (!c->_destroyed && c->isActiveAndEnabled()) {
+            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        }
+    }
+    return out;
+}
+
+}  // namespace engine

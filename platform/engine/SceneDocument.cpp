@@ -1,0 +1,150 @@
+#include "platform/engine/SceneDocument.h"
+
+#include <set>
+
+#include "platform/engine/ComponentRegistry.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/DocumentError.h"
+#include "platform/engine/Scene.h"
+
+namespace engine {
+namespace {
+
+struct Builder {
+    Scene& scene;
+    LoadContext& ctx;
+    std::vector<GameObject*> tops;
+
+    void Node(const nlohmann::json& node, Transform* parent, const std::string& parentPath) {
+        ctx.field.clear();
+        ctx.objectPath = parentPath.empty() ? "(unnamed)" : parentPath + "/(unnamed)";
+        if (!node.is_object()) ctx.Fail("expected an object node");
+        std::string name = "GameObject";
+        if (auto it = node.find("name"); it != node.end()) {
+            if (!it->is_string()) {
+                ctx.field = "name";
+                ctx.Fail("expected a string");
+            }
+            name = it->get<std::string>();
+        }
+        const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
+        ctx.objectPath = path;
+        for (const auto& [key, value] : node.items()) {
+            static const std::set<std::string> kKeys = {"name", "active", "position", "rotation", "scale", "components", "children"};
+            if (!kKeys.contains(key)) {
+                ctx.field = key;
+                ctx.Fail("unknown key");
+            }
+        }
+        GameObject& object = scene.CreateObject(name, parent);
+        if (!parent) tops.push_back(&object);
+        Transform& t = object.transform();
+        Vector3 v;
+        if (node.contains("position")) {
+            ctx.field = "position";
+            FieldTraits<Vector3>::Read(node["position"], v, ctx);
+            t.SetLocalPosition(v);
+        }
+        if (node.contains("rotation")) {
+            ctx.field = "rotation";
+            FieldTraits<Vector3>::Read(node["rotation"], v, ctx);
+            t.SetLocalEulerAngles(v);
+        }
+        if (node.contains("scale")) {
+            ctx.field = "scale";
+            FieldTraits<Vector3>::Read(node["scale"], v, ctx);
+            t.SetLocalScale(v);
+        }
+        if (node.contains("active")) {
+            ctx.field = "active";
+            bool active = true;
+            FieldTraits<bool>::Read(node["active"], active, ctx);
+            object.SetActive(active);
+        }
+        if (auto it = node.find("components"); it != node.end()) {
+            if (!it->is_array()) {
+                ctx.field = "components";
+                ctx.Fail("expected an array");
+            }
+            for (std::size_t i = 0; i < it->size(); ++i) Component(object, (*it)[i], i);
+        }
+        if (auto it = node.find("children"); it != node.end()) {
+            ctx.field = "children";
+            if (!it->is_array()) ctx.Fail("expected an array");
+            for (const auto& child : *it) Node(child, &t, path);
+        }
+    }
+
+    void Component(GameObject& object, const nlohmann::json& spec, std::size_t index) {
+        ctx.objectPath = object.Path();
+        ctx.field = "components[" + std::to_string(index) + "]";
+        if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string())
+            ctx.Fail("expected {\"type\": name, ...}");
+        const std::string typeName = spec["type"].get<std::string>();
+        const ComponentType* type = ComponentRegistry::Get().Find(typeName);
+        if (!type) ctx.Fail("unknown component type \"" + typeName + "\"");
+        engine::Component& c = type->add(object);
+        if (auto it = spec.find("enabled"); it != spec.end()) {
+            ctx.field = typeName + ".enabled";
+            FieldTraits<bool>::Read(*it, c.enabled, ctx);
+        }
+        ctx.field = typeName;
+        type->read(c, spec, ctx);
+        ctx.field.clear();
+    }
+};
+
+GameObject* FindInTops(const std::vector<GameObject*>& tops, const std::string& path) {
+    const auto slash = path.find('/');
+    const std::string head = path.substr(0, slash);
+    for (GameObject* top : tops) {
+        if (top->name() != head) continue;
+        if (slash == std::string::npos) return top;
+        if (Transform* t = top->transform().Find(path.substr(slash + 1))) return &t->gameObject();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::vector<GameObject*> SceneDocument::Build(const nlohmann::json& nodes, const std::string& file, Scene& scene,
+                                              Transform* parent, int prefabDepth) {
+    LoadContext ctx;
+    ctx.file = file;
+    ctx.prefabDepth = prefabDepth;
+    Builder builder{scene, ctx, {}};
+    ctx.findObject = [&builder](const std::string& path) { return FindInTops(builder.tops, path); };
+    scene.SuspendAwake();
+    try {
+        if (!nodes.is_array()) ctx.Fail("expected a list of objects");
+        for (const auto& node : nodes) builder.Node(node, parent, "");
+        // Resolving may find more to resolve (nothing does today); run until the list is empty.
+        for (std::size_t i = 0; i < ctx.pendingReferences.size(); ++i) ctx.pendingReferences[i]();
+    } catch (...) {
+        for (GameObject* top : builder.tops) scene.DiscardTree(*top);
+        scene.ResumeAwake();
+        throw;
+    }
+    scene.ResumeAwake();
+    for (GameObject* top : builder.tops) scene.AwakeTree(*top);
+    return builder.tops;
+}
+
+bool SceneDocument::LoadInto(Scene& scene, const nlohmann::json& document, const std::string& file) {
+    try {
+        if (!document.is_object() || !document.contains("objects")) {
+            LoadContext where;
+            where.file = file;
+            where.objectPath = "(document)";
+            where.field = "objects";
+            where.Fail("a scene document is {\"name\": ..., \"objects\": [...]}");
+        }
+        Build(document["objects"], file, scene, nullptr, 0);
+        return true;
+    } catch (const DocumentError& e) {
+        Debug::LogError(e.what());
+        return false;
+    }
+}
+
+}  // namespace engine

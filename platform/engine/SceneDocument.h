@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+class GameObject;
+class Scene;
+class Transform;
+
+// Builds object trees from scene and prefab documents.
+//   node:  {"name", "active", "position", "rotation" (Euler degrees), "scale",
+//           "components": [{"type": "Name", "enabled": bool, <fields>...}], "children": [node...]}
+//   scene: {"name": "...", "objects": [node...]}      prefab: a single node
+// References inside a document are paths of names from a top-level object ("HUD/Money/Text");
+// {"prefab": "file"} refers to another document. The whole tree is built and its references resolved
+// before any Awake runs; a document with any fault builds nothing.
+class SceneDocument {
+public:
+    // Throws DocumentError naming the file, the object path and the field.
+    static std::vector<GameObject*> Build(const nlohmann::json& nodes, const std::string& file, Scene& scene,
+                                          Transform* parent, int prefabDepth);
+    // Loads a scene document into the active scene. Logs the error and builds nothing on a fault.
+    static bool LoadInto(Scene& scene, const nlohmann::json& document, const std::string& file);
+};
+
+}  // namespace engine

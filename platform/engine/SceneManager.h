@@ -1,0 +1,53 @@
+#pragma once
+
+#include <future>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/AsyncOperation.h"
+
+namespace engine {
+
+class Engine;
+class Scene;
+
+// The build list of scenes (index = build index) and their loading, at once or in the background.
+class SceneManager {
+public:
+    explicit SceneManager(Engine& engine) : _engine(engine) {}
+    ~SceneManager();
+
+    static SceneManager& Get();
+
+    void SetBuildList(std::vector<std::string> files) { _buildList = std::move(files); }
+    const std::vector<std::string>& buildList() const { return _buildList; }
+
+    // Replaces the active scene now. Logs and keeps the old scene when the document cannot be used.
+    bool LoadScene(int buildIndex);
+    // Reads and parses the document on a worker thread; the scene replaces the active one at the start
+    // of a later frame, on the main thread.
+    std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
+    Scene& GetActiveScene();
+
+    // Frame loop side.
+    void ActivatePending();
+
+private:
+    struct Pending {
+        std::shared_ptr<AsyncOperation> operation;
+        std::future<nlohmann::json> document;
+        int buildIndex;
+        std::string file;
+    };
+    bool Activate(const nlohmann::json& document, int buildIndex, const std::string& file);
+    const std::string* FileOf(int buildIndex) const;
+
+    Engine& _engine;
+    std::vector<std::string> _buildList;
+    std::vector<Pending> _pending;
+};
+
+}  // namespace engine

@@ -1,0 +1,123 @@
+#include "platform/engine/Scheduler.h"
+
+#include <algorithm>
+
+#include "platform/engine/Debug.h"
+#include "platform/engine/Handles.h"
+
+namespace engine {
+
+Scheduler::~Scheduler() {
+    for (auto& r : _records) {
+        if (r.handle) r.handle.destroy();
+    }
+}
+
+void Scheduler::ScheduleInvoke(HandleId owner, InvokeKey key, void (*call)(Component&, const InvokeKey&), double due,
+                               std::uint64_t frame) {
+    _timers.push_back(Timer{due, _seq++, frame, owner, call, key, {}, {}, false});
+    std::push_heap(_timers.begin(), _timers.end(), Later{});
+}
+
+void Scheduler::CancelInvoke(HandleId owner, const InvokeKey* key) {
+    for (auto& t : _timers) {
+        if (t.call && t.owner == owner && (!key || t.key == *key)) t.cancelled = true;
+    }
+}
+
+bool Scheduler::IsInvoking(HandleId owner, const InvokeKey& key) const {
+    return std::any_of(_timers.begin(), _timers.end(),
+                       [&](const Timer& t) { return t.call && !t.cancelled && t.owner == owner && t.key == key; });
+}
+
+RoutineId Scheduler::Start(HandleId owner, Routine routine) {
+    Routine::Handle h = routine.Release();
+    if (!h) return {};
+    std::uint32_t index;
+    if (!_freeRecords.empty()) {
+        index = _freeRecords.back();
+        _freeRecords.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(_records.size());
+        _records.emplace_back();
+    }
+    const RoutineId id{index, _nextGeneration++};
+    _records[index] = Record{h, owner, id.generation, false};
+    h.promise().root = id;
+    Resume(h, id);
+    return Alive(id) ? id : RoutineId{};
+}
+
+bool Scheduler::Alive(RoutineId id) const {
+    return id.index < _records.size() && _records[id.index].generation == id.generation && _records[id.index].handle;
+}
+
+bool Scheduler::IsRunning(RoutineId id) const { return Alive(id) && !_records[id.index].finished; }
+
+std::size_t Scheduler::runningRoutines() const {
+    return static_cast<std::size_t>(
+        std::count_if(_records.begin(), _records.end(), [](const Record& r) { return r.handle && !r.finished; }));
+}
+
+void Scheduler::Reap(RoutineId id) {
+    if (!Alive(id)) return;
+    Record& r = _records[id.index];
+    Routine::Handle h = r.handle;
+    r = Record{};
+    _freeRecords.push_back(id.index);
+    // Destroying the root frame destroys any child routine it is awaiting.
+    h.destroy();
+}
+
+void Scheduler::Stop(RoutineId id) { Reap(id); }
+
+void Scheduler::StopOwner(HandleId owner) {
+    for (std::uint32_t i = 0; i < _records.size(); ++i) {
+        if (_records[i].handle && _records[i].owner == owner) Reap({i, _records[i].generation});
+    }
+}
+
+void Scheduler::OnRoutineFinished(RoutineId root) {
+    if (Alive(root)) _records[root.index].finished = true;
+}
+
+void Scheduler::Resume(Routine::Handle h, RoutineId routine) {
+    h.resume();
+    if (Alive(routine) && _records[routine.index].finished) Reap(routine);
+}
+
+void Scheduler::ScheduleResume(Routine::Handle h, double due, std::uint64_t frame) {
+    _timers.push_back(Timer{due, _seq++, frame, {}, nullptr, {}, h, h.promise().root, false});
+    std::push_heap(_timers.begin(), _timers.end(), Later{});
+}
+
+void Scheduler::ScheduleEndOfFrame(Routine::Handle h) { _endOfFrame.push_back({h, h.promise().root}); }
+
+void Scheduler::RunDue(double now, std::uint64_t frame) {
+    // Entries registered in this frame have due >= now and a later sequence number than any older entry
+    // that is due, so stopping at the first one of this frame never skips an eligible timer.
+    constexpr double kEpsilon = 1e-7;
+    while (!_timers.empty()) {
+        const Timer& top = _timers.front();
+        if (top.due > now + kEpsilon || top.frame >= frame) break;
+        std::pop_heap(_timers.begin(), _timers.end(), Later{});
+        Timer t = _timers.back();
+        _timers.pop_back();
+        if (t.cancelled) continue;
+        if (t.call) {
+            if (Component* owner = ResolveComponent(t.owner)) t.call(*owner, t.key);
+        } else if (Alive(t.routine)) {
+            Resume(t.resume, t.routine);
+        }
+    }
+}
+
+void Scheduler::RunEndOfFrame() {
+    std::vector<PendingEnd> due;
+    due.swap(_endOfFrame);
+    for (const auto& p : due) {
+        if (Alive(p.routine)) Resume(p.handle, p.routine);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Routine.h"
+
+namespace engine {
+
+// Delayed calls and routine waits, run in the timers step in due-time order, then registration order.
+// Nothing registered during a frame runs before the next frame.
+class Scheduler {
+public:
+    Scheduler() = default;
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+    ~Scheduler();
+
+    void ScheduleInvoke(HandleId owner, InvokeKey key, void (*call)(Component&, const InvokeKey&), double due,
+                        std::uint64_t frame);
+    void CancelInvoke(HandleId owner, const InvokeKey* key);  // nullptr cancels all of the owner's
+    bool IsInvoking(HandleId owner, const InvokeKey& key) const;
+
+    RoutineId Start(HandleId owner, Routine routine);
+    void Stop(RoutineId id);
+    void StopOwner(HandleId owner);
+    void ScheduleResume(Routine::Handle h, double due, std::uint64_t frame);
+    void ScheduleEndOfFrame(Routine::Handle h);
+    void OnRoutineFinished(RoutineId root);
+    bool IsRunning(RoutineId id) const;
+    std::size_t runningRoutines() const;
+
+    void RunDue(double now, std::uint64_t frame);
+    void RunEndOfFrame();
+
+private:
+    struct Timer {
+        double due;
+        std::uint64_t seq;
+        std::uint64_t frame;
+        HandleId owner;
+        // Either a delayed call (call != nullptr) or a routine resume.
+        void (*call)(Component&, const InvokeKey&);
+        InvokeKey key;
+        Routine::Handle resume;
+        RoutineId routine;
+        bool cancelled;
+    };
+    struct Later {
+        bool operator()(const Timer& a, const Timer& b) const {
+            return a.due != b.due ? a.due > b.due : a.seq > b.seq;
+        }
+    };
+    struct Record {
+        Routine::Handle handle;
+        HandleId owner;
+        std::uint32_t generation = 0;
+        bool finished = false;
+    };
+    struct PendingEnd {
+        Routine::Handle handle;
+        RoutineId routine;
+    };
+
+    void Resume(Routine::Handle h, RoutineId routine);
+    void Reap(RoutineId id);
+    bool Alive(RoutineId id) const;
+
+    std::vector<Timer> _timers;  // a heap ordered by Later
+    std::vector<Record> _records;
+    std::vector<std::uint32_t> _freeRecords;
+    std::vector<PendingEnd> _endOfFrame;
+    std::uint64_t _seq = 0;
+    std::uint32_t _nextGeneration = 1;
+};
+
+}  // namespace engine
