@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/serialization/NrbfFormat.h"
+#include "platform/serialization/NrbfMember.h"
+
+namespace engine {
+
+// A member value or an array element. Objects (strings, class instances, arrays) are always reached
+// through a reference, whether the stream wrote them inline or as their own record.
+struct NrbfValue {
+    enum class Kind : std::uint8_t { Null, Primitive, Reference };
+    Kind kind = Kind::Null;
+    PrimitiveType type = PrimitiveType::None;
+    std::int32_t id = 0;
+    // A fixed-size primitive, as its little-endian bytes.
+    std::uint64_t bits = 0;
+    // A Char or Decimal primitive, as its text.
+    std::string_view text;
+};
+
+struct NrbfClass {
+    std::string_view name;
+    // The object whose record described the class; later records of the class name it.
+    std::int32_t objectId = 0;
+    // 0 for a class of the runtime's own library.
+    std::int32_t libraryId = 0;
+    std::uint32_t firstMember = 0;
+    std::uint32_t memberCount = 0;
+};
+
+struct NrbfObject {
+    enum class Kind : std::uint8_t { Class, String, PrimitiveArray, ObjectArray };
+    Kind kind = Kind::Class;
+    PrimitiveType elementType = PrimitiveType::None;
+    std::int32_t id = 0;
+    std::uint32_t classIndex = 0;
+    std::uint32_t firstValue = 0;
+    std::uint32_t valueCount = 0;
+    // A primitive array's element count; its raw elements are in `data`.
+    std::uint32_t length = 0;
+    // A string's text, or a primitive array's raw elements.
+    std::string_view data;
+};
+
+// The objects of one stream, with typed look-ups that fail with an NrbfError naming what was expected.
+// Text in it points into the bytes it was read from, which must outlive it.
+class NrbfDocument {
+public:
+    const NrbfObject& Root() const { return _objects[_root]; }
+    const NrbfObject* Find(std::int32_t id) const;
+    std::size_t ObjectCount() const { return _objects.size(); }
+
+    std::string_view ClassName(const NrbfObject& object) const;
+    std::span<const NrbfMember> Members(const NrbfObject& object) const;
+    std::span<const NrbfValue> Values(const NrbfObject& object) const;
+
+    // The value of a class object's member; `hint` is the position where the member usually stands.
+    const NrbfValue& Member(const NrbfObject& object, std::string_view name, std::size_t hint) const;
+    // The object a value refers to, which must be a class object whose name matches `canonicalClass`.
+    const NrbfObject& ClassObject(const NrbfValue& value, std::string_view canonicalClass,
+                                  std::string_view what) const;
+    std::int32_t Int32(const NrbfValue& value, std::string_view what) const;
+    bool Boolean(const NrbfValue& value, std::string_view what) const;
+    std::optional<std::string_view> String(const NrbfValue& value, std::string_view what) const;
+    // The elements of an Int32 array that a value refers to.
+    std::span<const std::uint8_t> Int32Array(const NrbfValue& value, std::string_view what) const;
+    // The elements of an object array that a value refers to.
+    std::span<const NrbfValue> ObjectArray(const NrbfValue& value, std::string_view what) const;
+
+private:
+    friend class NrbfParser;
+
+    const NrbfObject& Referred(const NrbfValue& value, std::string_view what) const;
+
+    std::vector<NrbfObject> _objects;
+    std::vector<NrbfClass> _classes;
+    std::vector<NrbfMember> _members;
+    std::vector<NrbfValue> _values;
+    // (object id, index in _objects), sorted by id.
+    std::vector<std::pair<std::int32_t, std::uint32_t>> _index;
+    std::uint32_t _root = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,155 @@
+#include "platform/serialization/NrbfWriter.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "platform/serialization/Utf8.h"
+
+namespace engine {
+
+void NrbfWriter::WriteInt32(std::int32_t value) {
+    const std::size_t at = _out.size();
+    _out.resize(at + 4);
+    std::memcpy(_out.data() + at, &value, 4);
+}
+
+void NrbfWriter::WriteBoolean(bool value) {
+    WriteByte(value ? 1 : 0);
+}
+
+void NrbfWriter::WriteString(std::string_view text) {
+    if (!IsValidUtf8(text)) {
+        WriteString(ToValidUtf8(text));
+        return;
+    }
+    auto length = static_cast<std::uint32_t>(text.size());
+    while (length >= 0x80) {
+        WriteByte(static_cast<std::uint8_t>(length | 0x80));
+        length >>= 7;
+    }
+    WriteByte(static_cast<std::uint8_t>(length));
+    _out.insert(_out.end(), text.begin(), text.end());
+}
+
+void NrbfWriter::WriteHeader(std::int32_t rootId) {
+    WriteRecordType(RecordType::SerializationHeader);
+    WriteInt32(rootId);
+    WriteInt32(-1);
+    WriteInt32(1);
+    WriteInt32(0);
+}
+
+void NrbfWriter::WriteLibrary(std::int32_t libraryId, std::string_view name) {
+    WriteRecordType(RecordType::BinaryLibrary);
+    WriteInt32(libraryId);
+    WriteString(name);
+}
+
+void NrbfWriter::WriteTypeInfo(const NrbfMember& member) {
+    switch (member.type) {
+        case BinaryType::Primitive:
+        case BinaryType::PrimitiveArray:
+            WriteByte(static_cast<std::uint8_t>(member.primitive));
+            break;
+        case BinaryType::SystemClass:
+            WriteString(member.className);
+            break;
+        case BinaryType::Class:
+            WriteString(member.className);
+            WriteInt32(member.libraryId);
+            break;
+        default:
+            break;
+    }
+}
+
+void NrbfWriter::WriteClass(std::int32_t objectId, const NrbfClassLayout& layout, std::int32_t libraryId) {
+    const auto described = std::find_if(_described.begin(), _described.end(),
+                                        [&](const auto& entry) { return entry.first == &layout; });
+    if (described != _described.end()) {
+        WriteRecordType(RecordType::ClassWithId);
+        WriteInt32(objectId);
+        WriteInt32(described->second);
+        return;
+    }
+    _described.emplace_back(&layout, objectId);
+    WriteRecordType(libraryId == 0 ? RecordType::SystemClassWithMembersAndTypes
+                                   : RecordType::ClassWithMembersAndTypes);
+    WriteInt32(objectId);
+    WriteString(layout.name);
+    WriteInt32(static_cast<std::int32_t>(layout.members.size()));
+    for (const NrbfMember& member : layout.members) {
+        WriteString(member.name);
+    }
+    for (const NrbfMember& member : layout.members) {
+        WriteByte(static_cast<std::uint8_t>(member.type));
+    }
+    for (const NrbfMember& member : layout.members) {
+        WriteTypeInfo(member);
+    }
+    if (libraryId != 0) {
+        WriteInt32(libraryId);
+    }
+}
+
+void NrbfWriter::WriteObjectString(std::int32_t objectId, std::string_view text) {
+    WriteRecordType(RecordType::BinaryObjectString);
+    WriteInt32(objectId);
+    WriteString(text);
+}
+
+void NrbfWriter::WriteMemberReference(std::int32_t objectId) {
+    WriteRecordType(RecordType::MemberReference);
+    WriteInt32(objectId);
+}
+
+void NrbfWriter::WriteNull() {
+    WriteRecordType(RecordType::ObjectNull);
+}
+
+void NrbfWriter::WriteNulls(std::int32_t count) {
+    if (count == 1) {
+        WriteNull();
+    } else if (count > 1 && count < 256) {
+        WriteRecordType(RecordType::ObjectNullMultiple256);
+        WriteByte(static_cast<std::uint8_t>(count));
+    } else if (count >= 256) {
+        WriteRecordType(RecordType::ObjectNullMultiple);
+        WriteInt32(count);
+    }
+}
+
+void NrbfWriter::WriteInt32Array(std::int32_t objectId, std::span<const std::int32_t> values) {
+    WriteRecordType(RecordType::ArraySinglePrimitive);
+    WriteInt32(objectId);
+    WriteInt32(static_cast<std::int32_t>(values.size()));
+    WriteByte(static_cast<std::uint8_t>(PrimitiveType::Int32));
+    const std::size_t at = _out.size();
+    _out.resize(at + values.size_bytes());
+    if (!values.empty()) {
+        std::memcpy(_out.data() + at, values.data(), values.size_bytes());
+    }
+}
+
+void NrbfWriter::WriteObjectArray(std::int32_t objectId, std::int32_t length) {
+    WriteRecordType(RecordType::ArraySingleObject);
+    WriteInt32(objectId);
+    WriteInt32(length);
+}
+
+void NrbfWriter::WriteBinaryArray(std::int32_t objectId, std::int32_t length, const NrbfMember& element) {
+    WriteRecordType(RecordType::BinaryArray);
+    WriteInt32(objectId);
+    WriteByte(static_cast<std::uint8_t>(BinaryArrayType::Single));
+    WriteInt32(1);
+    WriteInt32(length);
+    WriteByte(static_cast<std::uint8_t>(element.type));
+    WriteTypeInfo(element);
+}
+
+void NrbfWriter::WriteMessageEnd() {
+    WriteRecordType(RecordType::MessageEnd);
+}
+
+}  // namespace engine
