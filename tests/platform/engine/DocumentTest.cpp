@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "EngineFixture.h"
+#include "TestComponents.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Assets.h"
+#include "platform/engine/SceneDocument.h"
+#include "platform/engine/SceneManager.h"
+
+namespace {
+
+using engine_tests::Holder;
+
+class DocumentTest : public testing_support::EngineFixture {
+protected:
+    DocumentTest() {
+        engine_tests::RegisterTestComponents();
+        engine::Application::SetDataPath(dataDir());
+    }
+    void Write(const std::string& name, const std::string& text) { std::ofstream(dataDir() / name) << text; }
+};
+
+TEST_F(DocumentTest, ASceneDocumentBuildsFieldsReferencesAndBoundCalls) {
+    Write("scene.json", R"({"name": "Main", "objects": [
+      {"name": "A", "position": [1, 2, 3], "components": [{"type": "Holder", "count": 3, "label": "hi",
+        "tint": "#FF000080", "numbers": [4, 5], "target": "B/C", "peers": ["B/C"],
+        "onPoke": [{"target": "B/C", "component": "Holder", "method": "AddPokes", "argument": 2}]}]},
+      {"name": "B", "active": false, "children": [{"name": "C", "components": [{"type": "Holder"}]}]}]})");
+    engine->sceneManager().SetBuildList({"scene.json"});
+    ASSERT_TRUE(engine->sceneManager().LoadScene(0));
+    const auto& roots = engine->activeScene().rootObjects();
+    ASSERT_EQ(roots.size(), 2u);
+    Holder* a = roots[0]->GetComponent<Holder>();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->count, 3);
+    EXPECT_EQ(a->label, "hi");
+    EXPECT_FLOAT_EQ(a->tint.a, 128.0f / 255.0f);
+    EXPECT_EQ(a->numbers, (std::vector<int>{4, 5}));
+    ASSERT_TRUE(a->target);
+    EXPECT_EQ(a->target->Path(), "B/C");
+    Holder* c = a->peers.at(0).Get();
+    ASSERT_NE(c, nullptr);
+    a->onPoke.Invoke();
+    EXPECT_EQ(c->pokes, 2);
+    EXPECT_FALSE(roots[1]->activeSelf());
+    EXPECT_EQ(roots[0]->transform().position(), (engine::Vector3{1, 2, 3}));
+}
+
+TEST_F(DocumentTest, BadDocumentsLoadNothingAndNameFileObjectAndField) {
+    struct Case {
+        const char* what;
+        const char* document;
+        const char* expected;  // part of the one error line
+    };
+    const Case cases[] = {
+        {"not JSON", R"({"objects": [)", "bad.json: object \"(document)\", field \"-\": not JSON"},
+        {"unknown component", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
+         "object \"A\", field \"components[0]\": unknown component type \"Nope\""},
+        {"unknown field", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "cnt": 1}]}]})",
+         "object \"A\", field \"Holder.cnt\": unknown field"},
+        {"wrong type", R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Holder", "count": "3"}]}]}]})",
+         "object \"A/B\", field \"Holder.count\": expected an integer"},
+        {"dangling reference", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "target": "Z"}]}]})",
+         "object \"A\", field \"Holder.target\": no object at \"Z\""},
+        {"bad element", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "numbers": [1, "x"]}]}]})",
+         "field \"Holder.numbers[1]\": expected an integer"},
+        {"unknown method", R"({"objects": [{"name": "A", "components": [{"type": "Holder",
+           "onPoke": [{"target": "A", "component": "Holder", "method": "Nope"}]}]}]})",
+         "Holder has no bindable method \"Nope\""},
+        {"bad colour", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "tint": "#12"}]}]})",
+         "field \"Holder.tint\": bad colour"},
+        {"missing prefab", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "target": {"prefab": "none.json"}}]}]})",
+         "field \"Holder.target\": in the referenced prefab"},
+        {"path outside the data folder", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "target": {"prefab": "../x.json"}}]}]})",
+         "not a file inside the data folder"},
+    };
+    engine->sceneManager().SetBuildList({"bad.json"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write("bad.json", c.document);
+        ClearLog();
+        EXPECT_FALSE(engine->sceneManager().LoadScene(0));
+        ASSERT_EQ(CountLog("", engine::LogType::Error), 1);
+        EXPECT_NE(logs().back().message.find(c.expected), std::string::npos) << logs().back().message;
+        EXPECT_EQ(engine->activeScene().objectCount(), 0u) << "nothing of the document stays";
+        Step();
+    }
+}
+
+TEST_F(DocumentTest, PrefabsAreSharedTemplatesAndDataDocumentsLoadOnce) {
+    Write("thing.json", R"({"name": "Thing", "components": [{"type": "Holder", "count": 9}]})");
+    engine::GameObject* first = engine::Assets::LoadPrefab("thing.json");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first, engine::Assets::LoadPrefab("thing.json"));
+    EXPECT_EQ(engine->activeScene().objectCount(), 0u) << "templates live outside the scene";
+    Step();
+    EXPECT_EQ(first->GetComponent<Holder>()->count, 9);
+}
+
+TEST_F(DocumentTest, AsyncLoadReadsOnAWorkerAndActivatesOnTheMainThread) {
+    Write("first.json", R"({"name": "First", "objects": [{"name": "Old", "components": [{"type": "Holder"}]}]})");
+    Write("second.json", R"({"name": "Second", "objects": [{"name": "New", "components": [{"type": "Holder"}]}]})");
+    engine->sceneManager().SetBuildList({"first.json", "second.json"});
+    ASSERT_TRUE(engine->sceneManager().LoadScene(0));
+    const engine::ObjectHandle old = engine->activeScene().rootObjects().front()->handle();
+    auto operation = engine->sceneManager().LoadSceneAsync(1);
+    int completions = 0;
+    operation->completed.AddListener([&] { ++completions; });
+    std::vector<float> progress;
+    // Frames run far faster than a thread starts; give the worker real time.
+    for (int i = 0; i < 5000 && !operation->isDone(); ++i) {
+        progress.push_back(operation->progress());
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(operation->isDone());
+    EXPECT_FALSE(operation->failed());
+    EXPECT_EQ(operation->progress(), 1.0f);
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_FALSE(old) << "the old scene is gone";
+    EXPECT_EQ(engine->activeScene().name(), "Second");
+    EXPECT_EQ(engine->activeScene().buildIndex(), 1);
+}
+
+}  // namespace
