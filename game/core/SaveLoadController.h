@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "game/core/GameData.h"
+
+namespace game {
+
+// The player record's file in the persistent data folder: save, load, delete. Class-wide members only.
+class SaveLoadController {
+public:
+    static inline std::string saveFileName = "QuenwickGames.zastel";
+    // No save file comes near this; a bigger file is unreadable rather than read into memory.
+    static constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
+
+    static void SaveData(const GameData* gameData);
+    // Nothing when there is no file or it cannot be read; an unreadable file is kept beside it first.
+    static std::optional<GameData> LoadData();
+    static void RemoveGameData();
+
+    static std::filesystem::path SavePath();
+    // Where LoadData keeps the latest unreadable file, so the fresh record saved next destroys nothing.
+    static std::filesystem::path UnreadablePath();
+};
+
+}  // namespace game
