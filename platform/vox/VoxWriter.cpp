@@ -15,7 +15,9 @@ void PutU32(std::vector<std::uint8_t>& out, std::uint32_t value) {
 
 void PutChunkHeader(std::vector<std::uint8_t>& out, std::string_view id, std::size_t contentBytes,
                     std::size_t childBytes) {
-    out.insert(out.end(), id.begin(), id.end());
+    for (char c : id) {
+        out.push_back(static_cast<std::uint8_t>(c));
+    }
     PutU32(out, static_cast<std::uint32_t>(contentBytes));
     PutU32(out, static_cast<std::uint32_t>(childBytes));
 }
