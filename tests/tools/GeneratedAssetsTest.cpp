@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/vox/VoxReader.h"
 #include "platform/vox/VoxWriter.h"
 #include "tools/CommittedAssets.h"
 #include "tools/icongen/IconCanvas.h"
@@ -32,7 +33,15 @@ std::set<std::string> RecipeFiles(const Recipes& recipes, const std::string& ext
 TEST(GeneratedAssetsTest, ModelsMatchTheCommittedFilesAndStayWithinTheLevelsVoxelRange) {
     const auto recipes = voxgen::ModelRecipes();
     EXPECT_GE(recipes.size(), 10u);
-    EXPECT_EQ(CommittedNames("models", ".vox"), RecipeFiles(recipes, ".vox"));
+    // A model made by hand in a voxel editor may sit beside the generated ones, as long as it reads.
+    const std::set<std::string> committed = CommittedNames("models", ".vox");
+    for (const std::string& name : RecipeFiles(recipes, ".vox")) {
+        EXPECT_TRUE(committed.contains(name)) << name << " is not in assets/models; regenerate the assets";
+    }
+    for (const std::string& name : committed) {
+        const auto bytes = ReadCommitted("models", name);
+        EXPECT_EQ(engine::VoxReader::Parse(bytes).error, "") << name;
+    }
     std::size_t smallest = 1u << 30, largest = 0;
     for (const voxgen::ModelRecipe& recipe : recipes) {
         SCOPED_TRACE(recipe.name);

@@ -24,7 +24,8 @@ engine::VoxModel MakeFish() {
            kFin);
     s.Fill([](float x, float y, float z) { return z == 3 && y == 1 && x >= 9 && x <= 12; }, kFin);
     s.Recolor([](float x, float y, float) { return x == 0 || y == 11 || (y == 10 && x == 14); }, kFinTip);
-    for (const auto [x0, x1] : {std::array{5.0f, 5.0f}, {9.0f, 10.0f}, {14.0f, 14.0f}}) {
+    for (const auto& band : {std::array{5.0f, 5.0f}, {9.0f, 10.0f}, {14.0f, 14.0f}}) {
+        const float x0 = band[0], x1 = band[1];
         s.Recolor([=](float x, float y, float z) { return x >= x0 && x <= x1 && (y <= 9 || z != 3); }, kBand);
     }
     for (auto side : {VoxelSculpture::Side::Front, VoxelSculpture::Side::Back}) {
