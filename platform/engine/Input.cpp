@@ -42,10 +42,17 @@ bool Input::GetMouseButtonUp(int button) {
 Vector2 Input::mousePosition() { return Current()._lastPointer; }
 
 void Input::QueuePointer(int fingerId, PointerEvent event, Vector2 position) {
+    if (_observer.pointer) _observer.pointer(fingerId, event, position);
     _pointerQueue.push_back({fingerId, event, position});
 }
-void Input::QueueKey(KeyCode key, bool down) { _keyQueue.push_back({key, down}); }
-void Input::QueueText(std::string utf8) { _textQueue.push_back({std::move(utf8)}); }
+void Input::QueueKey(KeyCode key, bool down) {
+    if (_observer.key) _observer.key(key, down);
+    _keyQueue.push_back({key, down});
+}
+void Input::QueueText(std::string utf8) {
+    if (_observer.text) _observer.text(utf8);
+    _textQueue.push_back({std::move(utf8)});
+}
 
 void Input::BeginFrame() {
     // Touches that ended last frame are gone; the others are stationary until an event says otherwise.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bitset>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,13 @@ public:
 
     // Raw event feed.
     void QueuePointer(int fingerId, PointerEvent event, Vector2 position);
+    // Sees every raw event as it is queued (the runner's recorder).
+    struct Observer {
+        std::function<void(int fingerId, PointerEvent event, Vector2 position)> pointer;
+        std::function<void(KeyCode key, bool down)> key;
+        std::function<void(const std::string& text)> text;
+    };
+    void SetObserver(Observer observer) { _observer = std::move(observer); }
     void QueueKey(KeyCode key, bool down);
     void QueueText(std::string utf8);
     // The frame loop's input step.
@@ -74,6 +82,7 @@ private:
     std::bitset<static_cast<std::size_t>(KeyCode::Count)> _held, _down, _up;
     std::string _text;
     Vector2 _lastPointer;
+    Observer _observer;
 };
 
 }  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <deque>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/runner/RunnerHost.h"
+#include "app/runner/Script.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace runner {
+
+// Runs a checked script against the engine, a little before every frame. Taps and keys go in through the
+// engine's raw input, exactly as a player's would.
+class ScriptPlayer {
+public:
+    ScriptPlayer(std::vector<ScriptCommand> commands, engine::Engine& engine, RunnerHost& host, std::ostream& out);
+
+    // Runs every command due before the next frame.
+    void BeforeFrame();
+    bool finished() const { return _next >= _commands.size() && _steps.empty() && _hold == 0 && !_waiting; }
+    bool quitRequested() const { return _quit; }
+    // A command that could not be carried out ("line 4: no UI element named Play"); the run stops.
+    const std::string& error() const { return _error; }
+    // The frame time a recorded script asks for (its "dt" lines); 0 when it never did.
+    double frameTime() const { return _dt; }
+
+private:
+    struct Step {
+        enum class Kind { Down, Up, KeyDown, KeyUp, Hold } kind;
+        engine::Vector2 position;
+        std::string key;
+    };
+    void Execute(const ScriptCommand& cmd);
+    void PressAt(engine::Vector2 position);
+    void Fail(const ScriptCommand& cmd, const std::string& problem);
+
+    std::vector<ScriptCommand> _commands;
+    engine::Engine& _engine;
+    RunnerHost& _host;
+    std::ostream& _out;
+    std::size_t _next = 0;
+    std::deque<Step> _steps;
+    long _hold = 0;
+    bool _waiting = false;
+    double _waitUntil = 0;
+    bool _quit = false;
+    double _dt = 0;
+    std::string _error;
+};
+
+}  // namespace runner
