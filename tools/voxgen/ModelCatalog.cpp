@@ -7,14 +7,14 @@ namespace voxgen {
 std::span<const ModelRecipe> ModelRecipes() {
     static constexpr ModelRecipe kRecipes[] = {
         {"mushroom", MakeMushroom},
-        {"ice_cream", MakeIceCream},
         {"mug", MakeMug},
+        {"ice_cream", MakeIceCream},
         {"tree", MakeTree},
         {"fish", MakeFish},
         {"duck", MakeDuck},
         {"house", MakeHouse},
-        {"car", MakeCar},
         {"cat", MakeCat},
+        {"car", MakeCar},
         {"rocket", MakeRocket},
         {"lighthouse", MakeLighthouse},
         {"castle_tower", MakeCastleTower},
