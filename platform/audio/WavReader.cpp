@@ -74,8 +74,10 @@ float DecodeSample(std::span<const std::uint8_t> data, std::size_t index, int bi
 
 }  // namespace
 
-WavReadResult WavReader::ReadFile(const std::filesystem::path& path) {
-    const std::string name = path.string();
+WavReadResult WavReader::ReadFile(const std::filesystem::path& path, std::string name) {
+    if (name.empty()) {
+        name = path.string();
+    }
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error) {

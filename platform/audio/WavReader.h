@@ -25,7 +25,8 @@ public:
     static constexpr std::uint32_t kMinSampleRate = 1000;
     static constexpr std::uint32_t kMaxSampleRate = 192000;
 
-    static WavReadResult ReadFile(const std::filesystem::path& path);
+    // The clip and the error texts are named `name`, or the path when no name is given.
+    static WavReadResult ReadFile(const std::filesystem::path& path, std::string name = {});
     // `name` is used for the clip and in error texts.
     static WavReadResult Parse(std::span<const std::uint8_t> bytes, const std::string& name);
 };

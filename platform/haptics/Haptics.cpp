@@ -6,7 +6,9 @@
 #include <string>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
 #include "platform/haptics/HapticPatterns.h"
+#include "platform/haptics/HapticsService.h"
 #include "platform/haptics/RecordingHapticBackend.h"
 
 namespace engine {
@@ -20,6 +22,14 @@ struct HapticsState {
 HapticsState& State() {
     static HapticsState state;
     return state;
+}
+
+// A pattern's later pulses need the per-frame step, so whoever plays one makes sure the frame loop gives it.
+HapticBackend& PlayingBackend() {
+    if (Engine* running = Engine::Current()) {
+        running->Service<HapticsService>();
+    }
+    return *State().backend;
 }
 
 std::string Number(float value) {
@@ -45,7 +55,7 @@ void Haptics::SetBackend(std::unique_ptr<HapticBackend> backend) {
 }
 
 void Haptics::PlayPreset(HapticPreset preset) {
-    State().backend->PlayPattern(preset, HapticPatterns::For(preset));
+    PlayingBackend().PlayPattern(preset, HapticPatterns::For(preset));
 }
 
 void Haptics::PlayConstant(float intensity, float sharpness, float duration) {
@@ -56,7 +66,7 @@ void Haptics::PlayConstant(float intensity, float sharpness, float duration) {
     }
     const float clampedIntensity = ClampUnit(intensity, "intensity");
     const float clampedSharpness = ClampUnit(sharpness, "sharpness");
-    State().backend->PlayConstant(clampedIntensity, clampedSharpness, duration);
+    PlayingBackend().PlayConstant(clampedIntensity, clampedSharpness, duration);
 }
 
 void Haptics::Stop() {
