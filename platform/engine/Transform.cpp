@@ -12,6 +12,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(const Vector3& worldPosition) {
     _localPosition = _parent ? _parent->InverseTransformPoint(worldPosition) : worldPosition;
+    MarkChanged();
 }
 
 Quaternion Transform::rotation() const {
@@ -20,6 +21,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::SetRotation(const Quaternion& worldRotation) {
     _localRotation = _parent ? (_parent->rotation().Inverse() * worldRotation).Normalized() : worldRotation.Normalized();
+    MarkChanged();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -45,6 +47,7 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
 
 void Transform::Rotate(const Vector3& eulerDegrees) {
     _localRotation = (_localRotation * Quaternion::Euler(eulerDegrees)).Normalized();
+    MarkChanged();
 }
 
 void Transform::LookAt(const Vector3& worldTarget, const Vector3& worldUp) {
@@ -56,6 +59,7 @@ void Transform::DetachFromParent() {
     auto& siblings = _parent->_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     _parent = nullptr;
+    MarkChanged();
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -74,7 +78,14 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         _localScale = {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
                        safeDiv(worldScale.z, parentScale.z)};
     }
+    MarkChanged();
     _owner->OnParentChanged();
+}
+
+std::uint64_t Transform::hierarchyChangeStamp() const {
+    std::uint64_t stamp = _changeStamp;
+    for (const Transform* t = _parent; t; t = t->_parent) stamp = std::max(stamp, t->_changeStamp);
+    return stamp;
 }
 
 Transform* Transform::GetChild(int index) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -22,13 +23,22 @@ public:
     GameObject& gameObject() const { return *_owner; }
 
     const Vector3& localPosition() const { return _localPosition; }
-    void SetLocalPosition(const Vector3& p) { _localPosition = p; }
+    void SetLocalPosition(const Vector3& p) {
+        _localPosition = p;
+        MarkChanged();
+    }
     const Quaternion& localRotation() const { return _localRotation; }
-    void SetLocalRotation(const Quaternion& q) { _localRotation = q.Normalized(); }
+    void SetLocalRotation(const Quaternion& q) {
+        _localRotation = q.Normalized();
+        MarkChanged();
+    }
     Vector3 localEulerAngles() const { return _localRotation.EulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& degrees) { _localRotation = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
     const Vector3& localScale() const { return _localScale; }
-    void SetLocalScale(const Vector3& s) { _localScale = s; }
+    void SetLocalScale(const Vector3& s) {
+        _localScale = s;
+        MarkChanged();
+    }
 
     Vector3 position() const;
     void SetPosition(const Vector3& worldPosition);
@@ -64,7 +74,15 @@ public:
     // Engine side: unlinks from the parent without any of SetParent's bookkeeping.
     void DetachFromParent();
 
+    // Rises with every change of the local placement or the parent, so caches of world matrices can tell
+    // when to refresh: a cache is stale once the chain's highest stamp differs from the one it was built at.
+    std::uint64_t changeStamp() const { return _changeStamp; }
+    std::uint64_t hierarchyChangeStamp() const;
+
 private:
+    void MarkChanged() { _changeStamp = ++_latestChangeStamp; }
+
+    static inline std::uint64_t _latestChangeStamp = 0;
 
     GameObject* _owner;
     Transform* _parent = nullptr;
@@ -72,6 +90,7 @@ private:
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::one();
+    std::uint64_t _changeStamp = 0;
 };
 
 }  // namespace engine
