@@ -15,7 +15,8 @@ namespace engine {
 class Task {
 public:
     static Task Run(std::function<void()> work);
-    // Blocks until every task started so far has ended and been let go by its worker.
+    // Blocks until every task started so far has ended and been let go by its worker (never call it from
+    // inside a task: it would wait for itself).
     static void WaitForAll();
 
     Task() = default;
