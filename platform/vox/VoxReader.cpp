@@ -194,7 +194,7 @@ private:
     }
 
     bool ParsePalette(const ChunkHeader& chunk) {
-        if (!NeedBytes(chunk, 4 * 256)) {
+        if (!NeedBytes(chunk, std::size_t{4} * 256)) {
             return false;
         }
         // File entry k colours index k + 1; the last entry has no index and is kept in slot 0.

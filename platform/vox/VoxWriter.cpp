@@ -50,7 +50,7 @@ VoxWriteResult VoxWriter::Serialize(const VoxModel& model) {
                                voxel.colorIndex});
     }
 
-    PutChunkHeader(out, "RGBA", 4 * 256, 0);
+    PutChunkHeader(out, "RGBA", std::size_t{4} * 256, 0);
     for (std::size_t k = 0; k < 256; ++k) {
         const VoxColor& color = model.palette[(k + 1) % 256];
         out.insert(out.end(), {color.r, color.g, color.b, color.a});

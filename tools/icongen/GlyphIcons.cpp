@@ -69,7 +69,8 @@ IconCanvas MakeRestart() {
 IconCanvas MakeGear() {
     Shape gear = Circle({0, 0}, 0.56f);
     for (int tooth = 0; tooth < 8; ++tooth) {
-        gear = Union(gear, Rotated(RoundedBox({0, 0.66f}, {0.14f, 0.18f}, 0.05f), {0, 0}, 45.0f * tooth));
+        gear = Union(gear, Rotated(RoundedBox({0, 0.66f}, {0.14f, 0.18f}, 0.05f), {0, 0},
+                                   45.0f * static_cast<float>(tooth)));
     }
     return Glyph(Subtract(gear, Circle({0, 0}, 0.24f)));
 }

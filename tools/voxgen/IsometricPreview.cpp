@@ -136,7 +136,9 @@ void IsometricPreview::DrawView(const engine::VoxModel& model, int viewIndex) {
                 const Point p = project(corner[0], corner[1], corner[2]);
                 quad[k] = {p.u * scale + offsetU, p.v * scale + offsetV};
             }
-            const float shaded[3] = {color.r * face.shade, color.g * face.shade, color.b * face.shade};
+            const float shaded[3] = {static_cast<float>(color.r) * face.shade,
+                                     static_cast<float>(color.g) * face.shade,
+                                     static_cast<float>(color.b) * face.shade};
             canvas.FillQuad(quad, shaded);
         }
     }
@@ -144,8 +146,9 @@ void IsometricPreview::DrawView(const engine::VoxModel& model, int viewIndex) {
     constexpr float kSamples = kSupersample * kSupersample;
     for (int y = 0; y < kViewSize; ++y) {
         for (int x = 0; x < kViewSize; ++x) {
-            std::uint8_t* out =
-                &_rgba[(static_cast<std::size_t>(y) * Width() + viewIndex * kViewSize + x) * 4];
+            std::uint8_t* out = &_rgba[(static_cast<std::size_t>(y) * Width() +
+                                        static_cast<std::size_t>(viewIndex) * kViewSize + x) *
+                                       4];
             for (int channel = 0; channel < 3; ++channel) {
                 float sum = 0;
                 for (int sy = 0; sy < kSupersample; ++sy) {
