@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "tools/voxgen/VoxelSculpture.h"
 #include "tools/voxgen/models/Models.h"
 
@@ -8,7 +10,12 @@ engine::VoxModel MakeDuck() {
     enum : std::uint8_t { kBody = 1, kWing, kBeak, kEye, kShine };
     VoxelSculpture s(17, 14, 11, {Rgb(0xFFD43B), Rgb(0xF5B700), Rgb(0xFF7F11), Rgb(0x1B1B1B), Rgb(0xFFFFFF)});
     s.Ellipsoid(7.5f, 3.5f, 5, 6.5f, 3.6f, 4.6f, kBody);
-    s.Ellipsoid(2, 5.5f, 5, 2.0f, 2.2f, 2.0f, kBody);  // the tail, tipped up
+    // The tail: a wedge narrowing and rising towards the back.
+    s.Fill(
+        [](float x, float y, float z) {
+            return x <= 3 && y >= 3 && y <= 5 + (3 - x) * 0.7f && std::abs(z - 5) <= 1 + x * 0.4f;
+        },
+        kBody);
     s.Ellipsoid(11, 9, 5, 3.3f, 3.3f, 3.1f, kBody);
     s.Recolor(InEllipsoid(6.5f, 4.5f, 5, 3.8f, 2.2f, 5.0f), kWing);
     s.Recolor(InEllipsoid(6.5f, 4.5f, 5, 3.8f, 2.2f, 3.8f), kBody);
