@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Registers the camera, haptics, tutorial hand and star components with their fields and bindable methods.
+void RegisterFeedbackComponents();
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/input/EventVector3.h"
+#include "platform/engine/Singleton.h"
+
+namespace game {
+
+// Turns the player's single touch into position events (screen pixels, z = 0). A touch that begins over
+// UI is not reported at its start; two or more fingers report nothing.
+class InputController : public engine::Singleton<InputController> {
+public:
+    EventVector3 onTouchStarted;
+    EventVector3 onTouchMove;
+    EventVector3 onTouchStationary;
+    EventVector3 onTouchEnded;
+
+    template <class V>
+    void Fields(V& v) {
+        v("onTouchStarted", onTouchStarted);
+        v("onTouchMove", onTouchMove);
+        v("onTouchStationary", onTouchStationary);
+        v("onTouchEnded", onTouchEnded);
+    }
+
+    void Update() override;
+
+private:
+    void GetTouchInput();
+};
+
+}  // namespace game
