@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+
+namespace game {
+
+// A placeholder behaviour for objects that are meant to move; it does nothing yet.
+class MovementController : public engine::Component {
+public:
+    void Start() override {}
+    void Update() override {}
+};
+
+}  // namespace game

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+
+namespace engine {
+class Button;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+// The widgets of one upgrade: buy label, price, buy button, progress bar and the tier mark template.
+class UpgradeUI : public engine::Component {
+public:
+    template <class V>
+    void Fields(V& v) {
+        v("_buyText", _buyText);
+        v("_moneyText", _moneyText);
+        v("_buyButton", _buyButton);
+        v("_fillBar", _fillBar);
+        v("_brace", _brace);
+    }
+
+    engine::Text* BuyText() const;
+    engine::Text* MoneyText() const;
+    engine::Button* BuyButton() const;
+    engine::Image* FillBar() const;
+    engine::RectTransform* Brace() const;
+
+    // Calls owner->method on every click of the buy button, until the owner is destroyed.
+    template <class T>
+    void AddListenerToBuyButton(T* owner, void (T::*method)());
+
+private:
+    engine::ComponentHandle<engine::Text> _buyText;
+    engine::ComponentHandle<engine::Text> _moneyText;
+    engine::ComponentHandle<engine::Button> _buyButton;
+    engine::ComponentHandle<engine::Image> _fillBar;
+    engine::ComponentHandle<engine::RectTransform> _brace;
+};
+
+}  // namespace game
