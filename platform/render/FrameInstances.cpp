@@ -1,0 +1,81 @@
+#include "platform/render/FrameInstances.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "platform/engine/GameObject.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Outline.h"
+#include "platform/render/ParticleSimulation.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderRegistry.h"
+
+namespace engine {
+
+void FrameInstances::Gather(const RenderRegistry& registry, const ParticleSimulation* particles) {
+    for (auto* lists : {&_opaque, &_transparent, &_outlined}) {
+        for (auto& list : *lists) list.clear();
+    }
+    MarkOutlines(registry);
+    GatherRenderers(registry);
+    if (particles) GatherParticles(*particles);
+}
+
+std::size_t FrameInstances::instanceCount() const {
+    std::size_t count = 0;
+    for (std::size_t k = 0; k < kMeshKindCount; ++k) count += _opaque[k].size() + _transparent[k].size();
+    return count;
+}
+
+void FrameInstances::MarkOutlines(const RenderRegistry& registry) {
+    _marks.clear();
+    for (const Outline* outline : registry.outlines.items()) {
+        if (outline->isShowing()) MarkTree(outline->transform(), *outline);
+    }
+    std::sort(_marks.begin(), _marks.end(),
+              [](const Mark& a, const Mark& b) { return std::less<>{}(a.renderer, b.renderer); });
+}
+
+void FrameInstances::MarkTree(const Transform& node, const Outline& outline) {
+    const GameObject& object = node.gameObject();
+    if (!object.activeInHierarchy()) return;
+    for (const auto& component : object.components()) {
+        if (const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get())) {
+            _marks.push_back({renderer, outline.color, outline.width});
+        }
+    }
+    for (const Transform* child : node.children()) MarkTree(*child, outline);
+}
+
+const FrameInstances::Mark* FrameInstances::FindMark(const MeshRenderer* renderer) const {
+    const auto it =
+        std::lower_bound(_marks.begin(), _marks.end(), renderer,
+                         [](const Mark& m, const MeshRenderer* r) { return std::less<>{}(m.renderer, r); });
+    return it != _marks.end() && it->renderer == renderer ? &*it : nullptr;
+}
+
+void FrameInstances::GatherRenderers(const RenderRegistry& registry) {
+    for (MeshRenderer* renderer : registry.renderers.items()) {
+        if (!renderer->isVisible()) continue;
+        const std::size_t kind = MeshIndex(renderer->mesh);
+        const Color& color = renderer->material.color;
+        const Mark* mark = _marks.empty() ? nullptr : FindMark(renderer);
+        const MeshInstance instance{renderer->worldMatrix().m, color, mark ? mark->width : 0.0f};
+        (color.a < 1.0f ? _transparent : _opaque)[kind].push_back(instance);
+        if (mark) _outlined[kind].push_back({instance.world, mark->color, mark->width});
+    }
+}
+
+void FrameInstances::GatherParticles(const ParticleSimulation& particles) {
+    for (const ParticleSystem* system : particles.systems.items()) {
+        if (!system->isActiveAndEnabled()) continue;
+        auto& list = _transparent[MeshIndex(system->mesh)];
+        for (const Particle& p : system->particles()) {
+            const float size = system->SizeOf(p);
+            const Matrix4x4 world = Matrix4x4::TRS(p.position, p.rotation, {size, size, size});
+            list.push_back({world.m, system->ColorOf(p), 0.0f});
+        }
+    }
+}
+
+}  // namespace engine
