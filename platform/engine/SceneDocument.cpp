@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "platform/engine/Assets.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/DocumentError.h"
@@ -14,11 +15,13 @@ struct Builder {
     Scene& scene;
     LoadContext& ctx;
     std::vector<GameObject*> tops;
+    int includeDepth = 0;
 
-    void Node(const nlohmann::json& node, Transform* parent, const std::string& parentPath) {
+    void Node(const nlohmann::json& given, Transform* parent, const std::string& parentPath) {
         ctx.field.clear();
         ctx.objectPath = parentPath.empty() ? "(unnamed)" : parentPath + "/(unnamed)";
-        if (!node.is_object()) ctx.Fail("expected an object node");
+        if (!given.is_object()) ctx.Fail("expected an object node");
+        const nlohmann::json node = WithInclude(given);
         std::string name = "GameObject";
         if (auto it = node.find("name"); it != node.end()) {
             if (!it->is_string()) {
@@ -30,7 +33,7 @@ struct Builder {
         const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
         ctx.objectPath = path;
         for (const auto& [key, value] : node.items()) {
-            static const std::set<std::string> kKeys = {"name", "active", "position", "rotation", "scale", "components", "children"};
+            static const std::set<std::string> kKeys = {"name", "active", "position", "rotation", "scale", "components", "children", "include"};
             if (!kKeys.contains(key)) {
                 ctx.field = key;
                 ctx.Fail("unknown key");
@@ -75,6 +78,30 @@ struct Builder {
         }
     }
 
+    // {"include": "file", ...}: the node of another document built in place, so a scene can be put
+    // together from parts; keys beside "include" override the included node's.
+    nlohmann::json WithInclude(const nlohmann::json& node) {
+        const auto it = node.find("include");
+        if (it == node.end()) return node;
+        ctx.field = "include";
+        if (!it->is_string()) ctx.Fail("expected the file of a node document");
+        if (++includeDepth > 16) ctx.Fail("includes nest too deep (a document that includes itself?)");
+        nlohmann::json included;
+        try {
+            included = Assets::ReadDocument(it->get<std::string>());
+        } catch (const DocumentError& e) {
+            ctx.Fail(std::string("in the included document: ") + e.what());
+        }
+        if (!included.is_object()) ctx.Fail("an included document is one node");
+        included = WithInclude(included);
+        --includeDepth;
+        for (const auto& [key, value] : node.items()) {
+            if (key != "include") included[key] = value;
+        }
+        ctx.field.clear();
+        return included;
+    }
+
     void Component(GameObject& object, const nlohmann::json& spec, std::size_t index) {
         ctx.objectPath = object.Path();
         ctx.field = "components[" + std::to_string(index) + "]";
@@ -112,7 +139,7 @@ std::vector<GameObject*> SceneDocument::Build(const nlohmann::json& nodes, const
     LoadContext ctx;
     ctx.file = file;
     ctx.prefabDepth = prefabDepth;
-    Builder builder{scene, ctx, {}};
+    Builder builder{scene, ctx, {}, 0};
     ctx.findObject = [&builder](const std::string& path) { return FindInTops(builder.tops, path); };
     scene.SuspendAwake();
     try {

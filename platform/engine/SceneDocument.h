@@ -15,6 +15,7 @@ class Transform;
 //   node:  {"name", "active", "position", "rotation" (Euler degrees), "scale",
 //           "components": [{"type": "Name", "enabled": bool, <fields>...}], "children": [node...]}
 //   scene: {"name": "...", "objects": [node...]}      prefab: a single node
+// {"include": "file", ...} builds another document's node in place (keys beside it override its own).
 // References inside a document are paths of names from a top-level object ("HUD/Money/Text");
 // {"prefab": "file"} refers to another document. The whole tree is built and its references resolved
 // before any Awake runs; a document with any fault builds nothing.

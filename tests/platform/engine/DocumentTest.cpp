@@ -75,6 +75,8 @@ TEST_F(DocumentTest, BadDocumentsLoadNothingAndNameFileObjectAndField) {
          "field \"Holder.tint\": bad colour"},
         {"missing prefab", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "target": {"prefab": "none.json"}}]}]})",
          "field \"Holder.target\": in the referenced prefab"},
+        {"include of a missing file", R"({"objects": [{"name": "A", "include": "missing.json"}]})",
+         "field \"include\": in the included document"},
         {"path outside the data folder", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "target": {"prefab": "../x.json"}}]}]})",
          "not a file inside the data folder"},
     };
@@ -89,6 +91,21 @@ TEST_F(DocumentTest, BadDocumentsLoadNothingAndNameFileObjectAndField) {
         EXPECT_EQ(engine->activeScene().objectCount(), 0u) << "nothing of the document stays";
         Step();
     }
+}
+
+TEST_F(DocumentTest, IncludedNodesBuildInPlaceAndTheirObjectsCanBeReferenced) {
+    Write("panel.json", R"({"name": "Panel", "children": [{"name": "Label", "components": [{"type": "Holder", "count": 1}]}]})");
+    Write("scene.json", R"({"objects": [
+      {"include": "panel.json", "name": "Settings", "position": [0, 1, 0]},
+      {"name": "User", "components": [{"type": "Holder", "target": "Settings/Label"}]}]})");
+    engine->sceneManager().SetBuildList({"scene.json"});
+    ASSERT_TRUE(engine->sceneManager().LoadScene(0));
+    const auto& roots = engine->activeScene().rootObjects();
+    ASSERT_EQ(roots.size(), 2u);
+    EXPECT_EQ(roots[0]->name(), "Settings");
+    EXPECT_EQ(roots[0]->transform().position(), (engine::Vector3{0, 1, 0}));
+    ASSERT_TRUE(roots[1]->GetComponent<Holder>()->target);
+    EXPECT_EQ(roots[1]->GetComponent<Holder>()->target->Path(), "Settings/Label");
 }
 
 TEST_F(DocumentTest, PrefabsAreSharedTemplatesAndDataDocumentsLoadOnce) {
