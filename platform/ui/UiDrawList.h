@@ -17,10 +17,10 @@ struct UiQuad {
     float rotationDegrees = 0;                  // about the rect's pivot
     float pivotX = 0.5f, pivotY = 0.5f;         // 0..1 inside the rect
     Color color = Color::white();
-    float cornerRadius = 0;                     // pixels; rounded panels and buttons
+    float cornerRadius = 0;  // pixels; rounded panels and buttons
     UiFill fill = UiFill::None;
-    float fillAmount = 1;                       // 0..1, from the left / bottom / top clockwise
-    std::string sprite;                         // image file under the data folder; empty = plain colour
+    float fillAmount = 1;  // 0..1, from the left / bottom / top clockwise
+    std::string sprite;    // image file under the data folder; empty = plain colour
     // Set for text: the quad samples the font atlas (single channel coverage) at these uvs.
     bool glyph = false;
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;

@@ -1,0 +1,16 @@
+#include "platform/physics/Rigidbody.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace engine {
+
+void Rigidbody::Awake() {
+    Engine::Current()->Service<PhysicsWorld>().bodies.Add(*this);
+}
+
+void Rigidbody::OnDestroy() {
+    Engine::Current()->Service<PhysicsWorld>().bodies.Remove(*this);
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Vector3.h"
+
+namespace engine {
+
+class RectTransform;
+
+enum class CanvasScaleMode {
+    // The whole reference layout fits the screen: the smaller of the two ratios wins.
+    Expand = 0,
+    // Blends the width and height ratios (0 = width only, 1 = height only), in log space.
+    MatchWidthOrHeight = 1,
+};
+
+// A screen-space canvas: the root of a UI tree. Its transform sits at the screen's origin scaled by the
+// scale factor, so children lay out in reference units while their world positions are screen pixels.
+// Canvases are top-level objects; they draw by sortingOrder, then in the order they woke.
+class Canvas : public Component {
+public:
+    Vector2 referenceResolution{1080, 2340};
+    CanvasScaleMode scaleMode = CanvasScaleMode::Expand;
+    float matchWidthOrHeight = 0;
+    int sortingOrder = 0;
+
+    template <class V>
+    void Fields(V& v) {
+        v("referenceResolution", referenceResolution);
+        v("scaleMode", scaleMode);
+        v("matchWidthOrHeight", matchWidthOrHeight);
+        v("sortingOrder", sortingOrder);
+    }
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Screen pixels per reference unit for the current screen size.
+    float scaleFactor() const;
+    // The canvas's size in reference units.
+    Vector2 size() const;
+    RectTransform& rectTransform() const;
+    // Follows a change of screen size or settings; the event system and the draw list call it each frame.
+    void Refresh();
+};
+
+}  // namespace engine

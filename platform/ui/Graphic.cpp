@@ -1,0 +1,25 @@
+#include "platform/ui/Graphic.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/ui/RectTransform.h"
+
+namespace engine {
+
+void Graphic::Awake() {
+    if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
+}
+
+Color Graphic::drawColor() const {
+    return {color.r * _tint.r, color.g * _tint.g, color.b * _tint.b, color.a * _tint.a};
+}
+
+RectTransform& Graphic::rectTransform() const {
+    return *GetComponent<RectTransform>();
+}
+
+bool Graphic::Raycast(Vector2 screen) const {
+    const RectTransform* rect = GetComponent<RectTransform>();
+    return rect && rect->ContainsScreenPoint(screen);
+}
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#include "platform/ui/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/Engine.h"
+#include "platform/ui/FontService.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScreenFrame.h"
+#include "platform/ui/UiDrawList.h"
+#include "platform/ui/Utf8Text.h"
+
+namespace engine {
+namespace {
+
+// Glyphs are drawn at a few sizes only, so a label whose scale is tweened does not fill the atlas.
+int BakedPixelSize(float pixels) {
+    const float step = pixels <= 64 ? 4.0f : 16.0f;
+    return static_cast<int>(std::clamp(std::ceil(pixels / step) * step, 6.0f, 192.0f));
+}
+
+}  // namespace
+
+const TextLayout& Text::Layout() {
+    LayoutKey key{text, {fontSize, bold, alignment, wrap, lineSpacing}, richText, rectTransform().rect()};
+    if (_laidOut && *_laidOut == key) return _layout;
+    FontService& fonts = Engine::Current()->Service<FontService>();
+    const std::vector<TextRun> runs =
+        richText ? ParseRichText(text) : std::vector<TextRun>{TextRun{DecodeUtf8(text)}};
+    _layout = TextLayout::Build(runs, key.style, key.rect, fonts);
+    _laidOut = std::move(key);
+    return _layout;
+}
+
+void Text::AppendQuads(UiDrawList& list) {
+    const Color base = drawColor();
+    const TextLayout& layout = Layout();
+    if (layout.glyphs().empty()) return;
+    FontService& fonts = Engine::Current()->Service<FontService>();
+    GlyphAtlas& atlas = fonts.atlas();
+    const ScreenFrame frame = ScreenFrame::Of(transform());
+    const float unitToPixel = frame.scaleY();
+    if (unitToPixel <= 0) return;
+    const float rotation = frame.rotationDegrees();
+    for (const PlacedGlyph& g : layout.glyphs()) {
+        const Font* font = fonts.Face(g.bold);
+        if (!font) return;
+        const int baked = BakedPixelSize(g.size * unitToPixel);
+        const AtlasGlyph* entry = atlas.Get(*font, g.bold ? 1 : 0, g.codepoint, baked);
+        if (!entry || entry->width == 0) continue;
+        // A marked-up colour replaces the label's, but the label's alpha still fades it.
+        const Color c = g.color ? Color{g.color->r, g.color->g, g.color->b, g.color->a * base.a} : base;
+        if (c.a <= 0) continue;
+        // Baked pixels back to local units, then onto the screen through the element's frame.
+        const float unitsPerBaked = g.size / static_cast<float>(baked);
+        const float left = g.x + static_cast<float>(entry->left) * unitsPerBaked;
+        const float top = g.baseline + static_cast<float>(entry->top) * unitsPerBaked;
+        const float w = static_cast<float>(entry->width) * unitsPerBaked;
+        const float h = static_cast<float>(entry->height) * unitsPerBaked;
+        const Vector2 center = frame.ToScreen({left + w * 0.5f, top - h * 0.5f});
+        UiQuad quad;
+        quad.width = w * frame.scaleX();
+        quad.height = h * unitToPixel;
+        quad.x = center.x - quad.width * 0.5f;
+        quad.y = center.y - quad.height * 0.5f;
+        quad.rotationDegrees = rotation;
+        quad.color = c;
+        quad.glyph = true;
+        const float aw = static_cast<float>(atlas.atlas().width),
+                    ah = static_cast<float>(atlas.atlas().height);
+        quad.u0 = static_cast<float>(entry->x) / aw;
+        quad.v0 = static_cast<float>(entry->y) / ah;
+        quad.u1 = static_cast<float>(entry->x + entry->width) / aw;
+        quad.v1 = static_cast<float>(entry->y + entry->height) / ah;
+        list.quads.push_back(std::move(quad));
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/ui/Graphic.h"
+#include "platform/ui/TextLayout.h"
+#include "platform/ui/UiRect.h"
+
+namespace engine {
+
+// A text label: UTF-8 text with optional mark-up, set in the shipped sans-serif face, wrapped to the
+// width of its rectangle. Sizes are reference units, like every length on a canvas.
+class Text : public Graphic {
+public:
+    std::string text;
+    float fontSize = 14;
+    bool bold = false;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    // Reads <color>, <size>, <b> and <i> tags; off shows them as written.
+    bool richText = true;
+    bool wrap = true;
+    float lineSpacing = 1;
+
+    template <class V>
+    void Fields(V& v) {
+        Graphic::Fields(v);
+        v("text", text);
+        v("fontSize", fontSize);
+        v("bold", bold);
+        v("alignment", alignment);
+        v("richText", richText);
+        v("wrap", wrap);
+        v("lineSpacing", lineSpacing);
+    }
+
+    // The number of lines the text is drawn in at the rectangle's current width (0 for no text).
+    int lineCount() { return Layout().lineCount(); }
+    // The height the lines take, in reference units.
+    float preferredHeight() { return Layout().height(); }
+    const TextLayout& Layout();
+
+    void AppendQuads(UiDrawList& list) override;
+
+private:
+    struct LayoutKey {
+        std::string text;
+        TextStyle style;
+        bool richText = true;
+        UiRect rect;
+        bool operator==(const LayoutKey&) const = default;
+    };
+    std::optional<LayoutKey> _laidOut;
+    TextLayout _layout;
+};
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#include "platform/ui/Utf8Text.h"
+
+namespace engine {
+namespace {
+constexpr char32_t kReplacement = 0xFFFD;
+
+bool IsContinuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
+}  // namespace
+
+std::u32string DecodeUtf8(std::string_view text) {
+    std::u32string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        int length = 0;
+        char32_t cp = 0;
+        char32_t minimum = 0;
+        if (lead < 0x80) {
+            out.push_back(lead);
+            ++i;
+            continue;
+        } else if ((lead & 0xE0) == 0xC0) {
+            length = 2, cp = lead & 0x1F, minimum = 0x80;
+        } else if ((lead & 0xF0) == 0xE0) {
+            length = 3, cp = lead & 0x0F, minimum = 0x800;
+        } else if ((lead & 0xF8) == 0xF0) {
+            length = 4, cp = lead & 0x07, minimum = 0x10000;
+        } else {
+            out.push_back(kReplacement);
+            ++i;
+            continue;
+        }
+        int taken = 1;
+        while (taken < length && i + static_cast<std::size_t>(taken) < text.size() &&
+               IsContinuation(static_cast<unsigned char>(text[i + static_cast<std::size_t>(taken)]))) {
+            cp = (cp << 6) | (static_cast<unsigned char>(text[i + static_cast<std::size_t>(taken)]) & 0x3F);
+            ++taken;
+        }
+        const bool wellFormed =
+            taken == length && cp >= minimum && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
+        out.push_back(wellFormed ? cp : kReplacement);
+        i += static_cast<std::size_t>(taken);
+    }
+    return out;
+}
+
+void EraseLastCodePoint(std::string& text) {
+    if (text.empty()) return;
+    std::size_t end = text.size() - 1;
+    // Step back over continuation bytes to the lead byte, but never more than a code point's length.
+    while (end > 0 && text.size() - end < 4 && IsContinuation(static_cast<unsigned char>(text[end]))) --end;
+    text.erase(end);
+}
+
+}  // namespace engine
