@@ -1,0 +1,76 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Color.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Handles.h"
+#include "platform/engine/Vector3.h"
+
+namespace game {
+
+class Block;
+class SlotController;
+
+// One column of the board: a stack of at most _maxBlockCount blocks, dealt at random when the level
+// starts. It registers with the SlotController above it, reports taps to it and clears itself when it
+// is full of one colour.
+class Slot : public engine::Component {
+public:
+    template <class V>
+    void Fields(V& v) {
+        v("_blockHolder", _blockHolder);
+        v("_blockTemplate", _blockTemplate);
+        v("_blockColors", _blockColors);
+        v("_maxBlockCount", _maxBlockCount);
+        v("_initialBlockCount", _initialBlockCount);
+        v("_spacing", _spacing);
+    }
+
+    void Start() override;
+    void OnPointerDown() override;
+
+    int BlockCount() const { return static_cast<int>(_blocks.size()); }
+    int EmptyBlockCount() const { return _maxBlockCount - BlockCount(); }
+    // The last block of the stack, or nullptr when the slot is empty.
+    Block* TopBlock() const;
+    // The stack, bottom block first.
+    std::vector<Block*> Blocks() const;
+    int MaxBlockCount() const { return _maxBlockCount; }
+
+    void Select();
+    void Deselect();
+    void SendBlocksTo(Slot& targetSlot);
+    void TakeBlocksFrom(Slot& sourceSlot, const std::vector<Block*>& blocks);
+    void AddRandomBlocks(int count);
+
+    // The first rule of the board this slot's data breaks (capacity, initial count, palette, block
+    // template), so a level can be refused before it is built; nothing when the slot can be dealt.
+    std::optional<std::string> FindDataFault() const;
+
+private:
+    void SetBlockPositions();
+    void InstantiateBlocks(int blockCount, bool playAnimation);
+    void AddBlock(Block& block);
+    std::vector<Block*> GetTopColumn() const;
+    void MoveBlocksVertically(const std::vector<Block*>& blocks, float height);
+    void TryToClearSlot();
+    void ClearSlot();
+    void SetOutline(bool active);
+    int IndexOf(const Block& block) const;
+
+    engine::ObjectHandle _blockHolder;
+    engine::ComponentHandle<Block> _blockTemplate;
+    std::vector<engine::Color> _blockColors;
+    int _maxBlockCount = 4;
+    int _initialBlockCount = 0;
+    float _spacing = 1.0f;
+
+    std::vector<engine::Vector3> _blockPositions;
+    engine::ComponentHandle<SlotController> _slotController;
+    std::vector<engine::ComponentHandle<Block>> _blocks;
+};
+
+}  // namespace game
