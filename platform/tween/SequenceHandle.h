@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/tween/TweenHandle.h"
+
+namespace engine {
+
+// A tween that plays other tweens and callbacks on one timeline. Build it in the frame it was made;
+// a tween placed in it belongs to it from then on, and its own handle reads dead.
+class SequenceHandle : public TweenHandle {
+public:
+    constexpr SequenceHandle() = default;
+    constexpr explicit SequenceHandle(TweenHandle handle) : TweenHandle(handle) {}
+
+    // After everything placed so far.
+    SequenceHandle Append(TweenHandle tween) const;
+    // At the same time as the last tween or callback placed.
+    SequenceHandle Join(TweenHandle tween) const;
+    SequenceHandle Insert(float at, TweenHandle tween) const;
+    SequenceHandle AppendInterval(float seconds) const;
+    SequenceHandle AppendCallback(std::function<void()> callback) const;
+};
+
+}  // namespace engine
