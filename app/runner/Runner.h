@@ -19,7 +19,7 @@ namespace runner {
 // the quit path. The game plugs in through `setUp` (build the first scene) and a host.
 struct RunnerSetup {
     std::function<std::unique_ptr<FrameDriver>(const RunnerOptions&, std::string& error)> makeDriver;
-    std::function<std::unique_ptr<RunnerHost>(engine::Engine&, const RunnerOptions&)> setUp;
+    std::function<std::unique_ptr<RunnerHost>(engine::Engine&, const RunnerOptions&, FrameDriver&)> setUp;
 };
 
 // Returns the process exit status: 0 done, 1 a failure while running, 2 a bad command line or script.
