@@ -4,6 +4,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/CanvasRegistry.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/UiDrawOrder.h"
@@ -60,6 +61,8 @@ void EventSystem::Select(InputField* field) {
 
 void EventSystem::Tick(FrameStage stage) {
     if (stage != FrameStage::PointerDispatch) return;
+    // The canvases follow this frame's screen size before any touch is tested against them.
+    Engine::Current()->Service<CanvasRegistry>().DrawOrder();
     // Presses whose touch vanished without an end (a new engine frame after a lost window) are dropped.
     const std::vector<Touch> touches = Input::touches();
     std::erase_if(_presses, [&touches](const Press& p) {

@@ -8,11 +8,13 @@
 
 namespace engine {
 
-void FloatingJoystick::Awake() {
-    if (RectTransform* bg = background.Get()) bg->gameObject().SetActive(false);
+void FloatingJoystick::Start() {
+    // A press may have come in before the first frame of a joystick made during the last one.
+    if (RectTransform* bg = background.Get(); bg && !_held) bg->gameObject().SetActive(false);
 }
 
 void FloatingJoystick::OnUiPress(const PointerEventData& pointer) {
+    _held = true;
     if (RectTransform* bg = background.Get()) {
         const float z = bg->transform().position().z;
         bg->transform().SetPosition({pointer.position.x, pointer.position.y, z});
@@ -26,6 +28,7 @@ void FloatingJoystick::OnUiDrag(const PointerEventData& pointer) {
 }
 
 void FloatingJoystick::OnUiRelease(const PointerEventData&) {
+    _held = false;
     _input = {};
     if (RectTransform* knob = handle.Get()) knob->SetAnchoredPosition({});
     if (RectTransform* bg = background.Get()) bg->gameObject().SetActive(false);

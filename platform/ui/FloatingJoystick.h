@@ -39,7 +39,7 @@ public:
         v("snapY", snapY);
     }
 
-    void Awake() override;
+    void Start() override;
 
     float Horizontal() const;
     float Vertical() const;
@@ -54,6 +54,7 @@ private:
     float Snapped(float value, bool horizontal) const;
 
     Vector2 _input;
+    bool _held = false;
 };
 
 }  // namespace engine

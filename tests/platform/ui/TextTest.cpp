@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "UiTestScene.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Text.h"
+
+namespace ui_tests {
+namespace {
+
+using namespace engine;
+
+class TextTest : public UiTest {
+protected:
+    Text& Label(const std::string& text, float width, bool wrap = true) {
+        Text& label = Element("Label", {}, {width, 200}).gameObject().AddComponent<Text>();
+        label.fontSize = 40;
+        label.text = text;
+        label.wrap = wrap;
+        return label;
+    }
+    float WidthOf(const std::string& text) {
+        Text& probe = Label(text, 100000);
+        const float width = probe.Layout().lines().at(0).width;
+        Destroy(probe.gameObject());
+        return width;
+    }
+};
+
+TEST_F(TextTest, LinesBreakAtNewlinesAndWrapAtSpacesToTheWidth) {
+    const float two = WidthOf("word word");
+    const float five = WidthOf("abcde");
+    ASSERT_GT(two, 0);
+    struct Case {
+        const char* text;
+        float width;
+        bool wrap;
+        int lines;
+    };
+    const Case cases[] = {
+        {"", 1000, true, 0},
+        {"one line", 1000, true, 1},
+        {"a\nb\nc", 1000, true, 3},
+        {"abc\n", 1000, true, 2},
+        {"word word word", two + 1, true, 2},
+        {"word word word", two - 1, true, 3},
+        {"word     word", WidthOf("word") + 1, true, 2},  // spaces hang past the edge
+        {"abcdefghij", five + 1, true, 2},                // a word longer than the line breaks inside
+        {"abcdefghij", five + 1, false, 1},
+        {"word word word\nword", two + 1, false, 2},
+        {"<color=red>word</color> <b></b>word word", two + 1, true, 2},  // mark-up takes no room
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Label(c.text, c.width, c.wrap).lineCount(), c.lines);
+    }
+}
+
+TEST_F(TextTest, LinesAreAsTallAsTheirLargestTextAndAlignInTheRectangle) {
+    Text& plain = Label("x", 1000);
+    Text& big = Label("x<size=80>X</size>", 1000);
+    EXPECT_NEAR(big.preferredHeight(), 2 * plain.preferredHeight(), 1e-3f);
+    EXPECT_NEAR(Label("a\nb", 1000).preferredHeight(), 2 * plain.preferredHeight(), 1e-3f);
+
+    struct Case {
+        TextAnchor anchor;
+        float expectedLeft;  // of the only line, relative to the pivot (the rectangle is 1000 wide)
+    };
+    const float w = WidthOf("word");
+    for (const Case& c : {Case{TextAnchor::UpperLeft, -500}, Case{TextAnchor::MiddleCenter, -w / 2},
+                          Case{TextAnchor::LowerRight, 500 - w}}) {
+        Text& label = Label("word", 1000);
+        label.alignment = c.anchor;
+        ASSERT_FALSE(label.Layout().glyphs().empty());
+        EXPECT_NEAR(label.Layout().glyphs().front().x, c.expectedLeft, 1e-3f);
+    }
+    Text& top = Label("word", 1000);
+    Text& bottom = Label("word", 1000);
+    bottom.alignment = TextAnchor::LowerLeft;
+    EXPECT_GT(top.Layout().glyphs().front().baseline, 0);
+    EXPECT_LT(bottom.Layout().glyphs().front().baseline, 0);
+}
+
+TEST_F(TextTest, AFontFileThatIsNotAFontIsReportedAndTextStillLaysOut) {
+    std::filesystem::create_directories(dataDir() / "fonts");
+    std::ofstream(dataDir() / "fonts" / "DejaVuSans.ttf") << "not a font";
+    Application::SetDataPath(dataDir());
+    Text& label = Label("a\nb", 1000);
+    EXPECT_EQ(label.lineCount(), 2);
+    EXPECT_TRUE(HasLog("is not a TrueType font"));
+}
+
+}  // namespace
+}  // namespace ui_tests

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "EngineFixture.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+namespace ui_tests {
+
+// A headless engine on a 540 x 1170 screen with one canvas of the default 1080 x 2340 reference size, so
+// one reference unit is half a pixel.
+class UiTest : public testing_support::EngineFixture {
+protected:
+    UiTest();
+
+    // A centre-anchored element under `parent` (the canvas when null) at `position` from the parent's centre.
+    engine::RectTransform& Element(const std::string& name, engine::Vector2 position, engine::Vector2 size,
+                                   engine::Transform* parent = nullptr);
+    engine::Image& Panel(const std::string& name, engine::Vector2 position, engine::Vector2 size,
+                         engine::Transform* parent = nullptr);
+    // An image with a button that counts its clicks in `clicks`.
+    engine::Button& MakeButton(const std::string& name, engine::Vector2 position, engine::Vector2 size,
+                               int& clicks, engine::Transform* parent = nullptr);
+    // Down in the next frame, up in the one after, then both frames run.
+    void Tap(engine::Vector2 screen, int finger = 0);
+
+    engine::Canvas* canvas = nullptr;
+};
+
+}  // namespace ui_tests
