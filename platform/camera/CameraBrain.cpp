@@ -55,7 +55,8 @@ void CameraBrain::LateUpdate() {
     Apply({Vector3::Lerp(_from.position, target.position, k),
            Quaternion::Slerp(_from.rotation, target.rotation, k),
            _from.fieldOfView + (target.fieldOfView - _from.fieldOfView) * k});
-    if (t >= 1) _blending = false;
+    // Frame times summed in float fall a hair short of the blend's time; that hair is not a frame more.
+    if (t >= 1 - 1e-5f) _blending = false;
 }
 
 }  // namespace engine
