@@ -43,8 +43,9 @@ Vector2 RectTransform::anchoredPosition() const {
 }
 
 void RectTransform::Adopt() {
+    if (!MovedOutside()) return;
     _anchoredPosition = anchoredPosition();
-    _hasWritten = false;
+    _written = transform().localPosition();
 }
 
 void RectTransform::Apply() {
@@ -70,8 +71,8 @@ void RectTransform::Refresh() {
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 position) {
+    Adopt();  // this value wins over any earlier move of the transform
     _anchoredPosition = position;
-    _hasWritten = false;  // this value wins over any earlier move of the transform
     Apply();
 }
 

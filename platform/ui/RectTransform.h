@@ -16,6 +16,8 @@ class RectTransform : public Component {
 public:
     template <class V>
     void Fields(V& v) {
+        // Copies and dumps see where the element is, also after a move through the transform.
+        Adopt();
         v("anchorMin", _anchorMin);
         v("anchorMax", _anchorMax);
         v("pivot", _pivot);

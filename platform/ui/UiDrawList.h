@@ -21,12 +21,14 @@ struct UiQuad {
     UiFill fill = UiFill::None;
     float fillAmount = 1;  // 0..1, from the left / bottom / top clockwise
     std::string sprite;    // image file under the data folder; empty = plain colour
-    // Set for text: the quad samples the font atlas (single channel coverage) at these uvs.
+    // Set for text: the quad samples the font atlas (single channel coverage) at these uvs; (u0, v0) is
+    // the glyph's top-left texel corner, (u1, v1) its bottom-right, v counting atlas rows from the top.
     bool glyph = false;
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
 };
 
-// The single-channel font atlas that glyph quads sample; `version` changes when pixels change.
+// The single-channel font atlas that glyph quads sample, rows from the top; `version` changes when pixels
+// change. Its size stays fixed, so uvs handed out in a frame stay right.
 struct UiFontAtlas {
     int width = 0, height = 0;
     std::vector<std::uint8_t> pixels;

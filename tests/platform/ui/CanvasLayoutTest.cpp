@@ -127,6 +127,18 @@ TEST_F(CanvasLayoutTest, ACopyPlacedRightAfterInstantiateStaysWhereItWasPut) {
     ExpectRect(copy.GetComponent<RectTransform>()->screenRect(), {92.5f, 192.5f, 15, 15});
 }
 
+TEST_F(CanvasLayoutTest, ACopyOfAMovedElementStartsWhereTheOriginalIs) {
+    RectTransform& original = Element("Hand", {0, 0}, {60, 60});
+    original.transform().SetPosition({100, 200, 0});
+    GameObject& copy = Instantiate(original.gameObject(), &canvas->transform());
+    Step();
+    EXPECT_EQ(copy.transform().position(), (Vector3{100, 200, 0}));
+    original.transform().SetPosition({10, 20, 0});
+    Step();
+    EXPECT_EQ(original.transform().position(), (Vector3{10, 20, 0}))
+        << "the copy did not stop the original's moves";
+}
+
 TEST_F(CanvasLayoutTest, SetWidthAndHeightWorkWhateverTheAnchors) {
     RectTransform& content = Element("Content", {}, {});
     content.SetAnchorMin({0, 1});
