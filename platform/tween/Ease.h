@@ -46,10 +46,8 @@ inline float EaseInOutSine(float t) {
     return 0.5f - 0.5f * std::cos(std::numbers::pi_v<float> * t);
 }
 
-// Every ease meets 0 at 0 and 1 at 1 exactly, so a finished tween lands on its end value.
-inline float Evaluate(Ease ease, float t) {
-    if (t <= 0.0f) return 0.0f;
-    if (t >= 1.0f) return 1.0f;
+// For progress already inside [0, 1]: the per-frame path of a tween in the middle of a cycle.
+inline float EvaluateInside(Ease ease, float t) {
     switch (ease) {
         case Ease::Linear:
             return EaseLinear(t);
@@ -63,6 +61,13 @@ inline float Evaluate(Ease ease, float t) {
             return EaseInOutSine(t);
     }
     return t;
+}
+
+// Every ease meets 0 at 0 and 1 at 1 exactly, so a finished tween lands on its end value.
+inline float Evaluate(Ease ease, float t) {
+    if (t <= 0.0f) return 0.0f;
+    if (t >= 1.0f) return 1.0f;
+    return EvaluateInside(ease, t);
 }
 
 }  // namespace engine

@@ -50,8 +50,8 @@ void Sequence::Add(const TweenRecord& child, const TweenKind& childKind, ErasedF
     entry.kind = &childKind;
     entry.getter = getter;
     entry.callback = std::move(onComplete);
-    entry.start = std::max(0.0f, at) + child.delayLeft;
-    entry.record.delayLeft = 0;
+    entry.start = std::max(0.0f, at) + child.delay();
+    entry.record.position = 0;
     entry.record.state = TweenState::Playing;
     entry.span = child.duration * static_cast<float>(std::max<std::int16_t>(1, child.loops));
     _lastStart = std::max(0.0f, at);
@@ -151,13 +151,13 @@ bool Sequence::ShowChild(SequenceEntry& entry, float childTime) {
         entry.kind->start(child, subject, entry.getter);
     }
     if (childTime == SequenceEntry::kAtStart) {
-        child.loop = 0;
+        child.SetCycle(0);
         child.position = 0;
     } else if (childTime >= entry.span || child.duration <= 0) {
-        child.loop = std::max<std::int32_t>(0, child.loops - 1);
+        child.SetCycle(std::max<std::int32_t>(0, child.loops - 1));
         child.position = child.duration;
     } else {
-        child.loop = static_cast<std::int32_t>(std::floor(childTime * child.inverseDuration));
+        child.SetCycle(static_cast<std::int32_t>(std::floor(childTime / child.duration)));
         child.position = childTime - static_cast<float>(child.loop) * child.duration;
     }
     const bool atEnd = childTime != SequenceEntry::kAtStart && childTime >= entry.span;

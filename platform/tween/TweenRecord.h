@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <new>
@@ -29,10 +30,11 @@ struct TweenRecord {
     TweenApply apply = nullptr;
     HandleId target;
     alignas(8) std::byte payload[kPayloadSize]{};
-    float position = 0;  // seconds into the current cycle
+    float position = 0;  // seconds into the current cycle; below 0 while the delay runs
     float duration = 0;  // of one cycle; the speed until the start of a speed-based tween
-    float inverseDuration = 0;
-    float delayLeft = 0;
+    // Progress is base + slope × position, so the direction of a yoyo cycle costs no branch per frame.
+    float progressBase = 0;
+    float progressSlope = 0;
     std::int32_t loop = 0;  // index of the current cycle
     std::uint32_t slot = 0;
     std::int16_t loops = 1;  // negative: endless
@@ -40,8 +42,9 @@ struct TweenRecord {
     LoopType loopType = LoopType::Restart;
     TweenState state = TweenState::Waiting;
     TargetKind targetKind = TargetKind::None;
-    bool speedBased = false;
-    bool isSequence = false;
+    bool speedBased : 1 = false;
+    bool isSequence : 1 = false;
+    bool directFloat : 1 = false;  // a ContextFloatKind payload, written by the service itself
 
     template <class P>
     void Emplace(const P& value) {
@@ -58,10 +61,15 @@ struct TweenRecord {
     }
 
     bool endless() const { return loops < 0; }
+    float delay() const { return position < 0 ? -position : 0; }
     // Progress through the current cycle, running backwards in the odd cycles of a yoyo.
-    float CycleProgress() const {
-        const float t = position * inverseDuration;
-        return (loopType == LoopType::Yoyo && (loop & 1)) ? 1.0f - t : t;
+    float CycleProgress() const { return progressBase + progressSlope * position; }
+    void SetCycle(std::int32_t cycle) {
+        loop = cycle;
+        const bool backwards = loopType == LoopType::Yoyo && (cycle & 1);
+        const float inverse = std::fabs(progressSlope);
+        progressBase = backwards ? 1.0f : 0.0f;
+        progressSlope = backwards ? -inverse : inverse;
     }
     // An even number of yoyo cycles ends where it began.
     float FinalProgress() const {
@@ -69,9 +77,13 @@ struct TweenRecord {
     }
     void SetDuration(float seconds) {
         duration = seconds > 0 ? seconds : 0;
-        inverseDuration = duration > 0 ? 1.0f / duration : 0;
+        progressSlope = duration > 0 ? 1.0f / duration : 0;
+        SetCycle(loop);
     }
 };
+
+// Four records to a cache line and a quarter: a frame's pass over tens of thousands stays in cache.
+static_assert(sizeof(TweenRecord) <= 80);
 
 // What a kind of tween does beyond interpolating: read its start value, and measure its distance for
 // speed-based timing.

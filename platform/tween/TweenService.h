@@ -87,8 +87,11 @@ private:
 
     void Advance(float deltaTime);
     void AdmitNewborn();
-    void Step(TweenRecord& record, float deltaTime);
-    bool Begin(TweenRecord& record, void* subject, float& deltaTime);
+    bool Resolve(TweenRecord& record, void*& subject);
+    void Write(TweenRecord& record, void* subject, float eased);
+    void Play(TweenRecord& record);
+    void PlayEdge(TweenRecord& record);
+    bool Begin(TweenRecord& record, void* subject);
     void Start(TweenRecord& record, void* subject);
     bool Wrap(TweenRecord& record);
     void Finish(TweenRecord& record, void* subject);
