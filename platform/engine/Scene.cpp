@@ -61,9 +61,10 @@ void Scene::OnActivated(GameObject& object) { AwakeTree(object); }
 
 void Scene::OnReparented(GameObject& object) {
     const bool isRoot = object.transform().parent() == nullptr;
-    const auto it = std::find(_roots.begin(), _roots.end(), &object);
-    if (isRoot && it == _roots.end()) _roots.push_back(&object);
-    if (!isRoot && it != _roots.end()) _roots.erase(it);
+    // From the back: an object created under a parent was pushed last a moment ago.
+    const auto found = std::find(_roots.rbegin(), _roots.rend(), &object);
+    if (isRoot && found == _roots.rend()) _roots.push_back(&object);
+    if (!isRoot && found != _roots.rend()) _roots.erase(std::next(found).base());
 }
 
 int Scene::RootIndexOf(const GameObject& object) const {
@@ -171,10 +172,8 @@ void Scene::DestroyMarked() {
             if (c->_gameObject->_markedForDestruction) continue;
             std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
         }
-        for (GameObject* root : roots) {
-            root->transform().DetachFromParent();
-            std::erase(_roots, root);
-        }
+        // Marked roots leave _roots in the one pass below, not one search each.
+        for (GameObject* root : roots) root->transform().DetachFromParent();
         if (!dyingObjects.empty()) {
             std::erase_if(_roots, [](GameObject* o) { return o->_markedForDestruction; });
             std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) { return o->_markedForDestruction; });
