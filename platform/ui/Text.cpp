@@ -22,8 +22,13 @@ int BakedPixelSize(float pixels) {
 }  // namespace
 
 const TextLayout& Text::Layout() {
-    LayoutKey key{text, {fontSize, bold, alignment, wrap, lineSpacing}, richText, rectTransform().rect()};
-    if (_laidOut && *_laidOut == key) return _layout;
+    const TextStyle style{fontSize, bold, alignment, wrap, lineSpacing};
+    const UiRect rect = rectTransform().rect();
+    if (_laidOut && _laidOut->text == text && _laidOut->style == style && _laidOut->richText == richText &&
+        _laidOut->rect == rect) {
+        return _layout;
+    }
+    LayoutKey key{text, style, richText, rect};
     FontService& fonts = Engine::Current()->Service<FontService>();
     const std::vector<TextRun> runs =
         richText ? ParseRichText(text) : std::vector<TextRun>{TextRun{DecodeUtf8(text)}};
@@ -63,6 +68,11 @@ void Text::AppendQuads(UiDrawList& list) {
         quad.height = h * unitToPixel;
         quad.x = center.x - quad.width * 0.5f;
         quad.y = center.y - quad.height * 0.5f;
+        if (rotation == 0 && baked == static_cast<int>(g.size * unitToPixel)) {
+            // Upright glyphs at their baked size land on whole pixels, as they were drawn.
+            quad.x = std::round(quad.x);
+            quad.y = std::round(quad.y);
+        }
         quad.rotationDegrees = rotation;
         quad.color = c;
         quad.glyph = true;

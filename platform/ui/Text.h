@@ -48,7 +48,6 @@ private:
         TextStyle style;
         bool richText = true;
         UiRect rect;
-        bool operator==(const LayoutKey&) const = default;
     };
     std::optional<LayoutKey> _laidOut;
     TextLayout _layout;
