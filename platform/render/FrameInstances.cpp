@@ -69,11 +69,13 @@ void FrameInstances::GatherRenderers(const RenderRegistry& registry) {
 void FrameInstances::GatherParticles(const ParticleSimulation& particles) {
     for (const ParticleSystem* system : particles.systems.items()) {
         if (!system->isActiveAndEnabled()) continue;
-        auto& list = _transparent[MeshIndex(system->mesh)];
+        const std::size_t kind = MeshIndex(system->mesh);
         for (const Particle& p : system->particles()) {
             const float size = system->SizeOf(p);
             const Matrix4x4 world = Matrix4x4::TRS(p.position, p.rotation, {size, size, size});
-            list.push_back({world.m, system->ColorOf(p), 0.0f});
+            const Color color = system->ColorOf(p);
+            // Solid particles hide each other properly only with depth writes, as solid objects.
+            (color.a < 1.0f ? _transparent : _opaque)[kind].push_back({world.m, color, 0.0f});
         }
     }
 }

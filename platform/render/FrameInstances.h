@@ -21,6 +21,7 @@ class FrameInstances {
 public:
     void Gather(const RenderRegistry& registry, const ParticleSimulation* particles);
 
+    // Solid renderers and particles.
     const std::vector<MeshInstance>& opaque(MeshKind kind) const { return _opaque[MeshIndex(kind)]; }
     // See-through renderers and particles, drawn after the solid ones.
     const std::vector<MeshInstance>& transparent(MeshKind kind) const {

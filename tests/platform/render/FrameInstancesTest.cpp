@@ -124,7 +124,7 @@ TEST_F(FrameInstancesTest, AHighlightedOutlineMarksEveryActiveRendererBelowIt) {
     EXPECT_EQ(flaggedCubes, 1) << "the bystander stays plain";
 }
 
-TEST_F(FrameInstancesTest, LiveParticlesJoinTheSeeThroughBatchOfTheirMesh) {
+TEST_F(FrameInstancesTest, LiveParticlesJoinTheBatchOfTheirMeshWhileFadingOnesDrawSeeThrough) {
     GameObject& effect = GameObject::Create("burst");
     auto& particles = effect.AddComponent<engine::ParticleSystem>();
     particles.mesh = MeshKind::Sphere;
@@ -132,8 +132,14 @@ TEST_F(FrameInstancesTest, LiveParticlesJoinTheSeeThroughBatchOfTheirMesh) {
     particles.startColor = blue;
     particles.Play();
     Gather();
-    ASSERT_EQ(frame.transparent(MeshKind::Sphere).size(), 7u);
-    EXPECT_EQ(frame.transparent(MeshKind::Sphere)[0].color, blue);
+    ASSERT_EQ(frame.opaque(MeshKind::Sphere).size(), 7u);
+    EXPECT_EQ(frame.opaque(MeshKind::Sphere)[0].color, blue);
+
+    particles.colorOverLifeEnd = Color{1, 1, 1, 0};
+    Step();
+    Gather();
+    EXPECT_TRUE(frame.opaque(MeshKind::Sphere).empty());
+    EXPECT_EQ(frame.transparent(MeshKind::Sphere).size(), 7u);
 
     effect.SetActive(false);
     Gather();
