@@ -50,9 +50,10 @@ private:
     void Vibrate(engine::HapticPreset preset);
 
     engine::ComponentHandle<GameController> _gameController;
-    float _lastHapticTime = 0.0f;
+    // Game time kept in double, as the clock keeps it.
+    double _lastHapticTime = 0.0;
     float _continuousHapticMinTime = 0.25f;
-    float _lastOrderTime = 0.0f;
+    double _lastOrderTime = 0.0;
 };
 
 }  // namespace game

@@ -2,10 +2,12 @@
 
 #include "platform/engine/Singleton.h"
 #include "platform/engine/Vector3.h"
+#include "platform/tween/TweenHandle.h"
 
 namespace engine {
 class RectTransform;
-}
+class Transform;
+}  // namespace engine
 
 namespace game {
 
@@ -36,9 +38,15 @@ public:
     void Hide();
 
 private:
+    // Places and shows the hand and stops the running animation; the hand's transform, or null when unset.
+    engine::Transform* BeginAnimation(const engine::Vector3& screenPoint);
+    bool ToScreen(const engine::Vector3& world, engine::Vector3& screen) const;
+    engine::Vector3 PressedScale() const;
+
     engine::ComponentHandle<engine::RectTransform> _hand;
     float _duration = 1.0f;
     float _scaleFactor = 0.8f;
+    engine::TweenHandle _sequence;
     engine::Vector3 _initialScale{1, 1, 1};
 };
 

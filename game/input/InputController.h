@@ -14,14 +14,6 @@ public:
     EventVector3 onTouchStationary;
     EventVector3 onTouchEnded;
 
-    template <class V>
-    void Fields(V& v) {
-        v("onTouchStarted", onTouchStarted);
-        v("onTouchMove", onTouchMove);
-        v("onTouchStationary", onTouchStationary);
-        v("onTouchEnded", onTouchEnded);
-    }
-
     void Update() override;
 
 private:

@@ -1,0 +1,32 @@
+#include "game/feedback/StarController.h"
+
+#include <string>
+
+#include "platform/engine/Debug.h"
+
+namespace game {
+
+void StarController::SetStars(int count) {
+    for (const auto& star : _stars) {
+        if (star) star->SetOutline();
+    }
+    const int available = static_cast<int>(_stars.size());
+    if (count > available) {
+        engine::Debug::LogError("SetStars: " + std::to_string(count) + " stars asked for, the rating has " +
+                                std::to_string(available));
+        count = available;
+    }
+    for (int i = 0; i < count; ++i) {
+        Star* star = _stars[static_cast<std::size_t>(i)].Get();
+        if (!star) continue;
+        StartCoroutine(star->FillStar(_animationDuration, _animationDuration * static_cast<float>(i + 1)));
+    }
+}
+
+void StarController::ResetStars() {
+    for (const auto& star : _stars) {
+        if (star) star->ResetStar();
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,57 @@
+#include "GameSceneTest.h"
+
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+
+#include "game/core/CoreComponents.h"
+#include "game/feedback/FeedbackComponents.h"
+#include "game/input/InputComponents.h"
+#include "game/levels/LevelsComponents.h"
+#include "game/ui/GameUiComponents.h"
+#include "platform/camera/CameraComponents.h"
+#include "platform/engine/EngineComponents.h"
+#include "platform/engine/SceneDocument.h"
+#include "platform/engine/Transform.h"
+#include "platform/physics/PhysicsComponents.h"
+#include "platform/render/RenderComponents.h"
+#include "platform/ui/UiComponents.h"
+
+namespace game_tests {
+
+GameSceneTest::GameSceneTest() {
+    engine::RegisterEngineComponents();
+    engine::RegisterUiComponents();
+    engine::RegisterCameraComponents();
+    engine::RegisterPhysicsComponents();
+    engine::RegisterRenderComponents();
+    game::RegisterCoreComponents();
+    game::RegisterLevelsComponents();
+    game::RegisterFeedbackComponents();
+    game::RegisterGameUiComponents();
+    game::RegisterInputComponents();
+}
+
+void GameSceneTest::Load(std::string_view objects) {
+    nlohmann::json document = {{"name", "test"}, {"objects", nlohmann::json::parse(objects)}};
+    ASSERT_TRUE(engine::SceneDocument::LoadInto(engine->activeScene(), document, "inline"))
+        << (logs().empty() ? std::string() : logs().back().message);
+}
+
+engine::GameObject& GameSceneTest::Object(std::string_view path) const {
+    const std::string_view root = path.substr(0, path.find('/'));
+    for (engine::GameObject* object : engine->activeScene().rootObjects()) {
+        if (object->name() != root) continue;
+        if (root.size() == path.size()) return *object;
+        if (engine::Transform* child = object->transform().Find(path.substr(root.size() + 1))) {
+            return child->gameObject();
+        }
+    }
+    ADD_FAILURE() << "no object at " << path;
+    std::abort();
+}
+
+double GameSceneTest::Now() const {
+    return engine->clock().now();
+}
+
+}  // namespace game_tests
