@@ -68,16 +68,17 @@ constexpr std::array kMembers{
     SystemClassMember("levelEndEventLevels", engine::dotnet::kInt32List.name),
     SystemClassMember("levelFailEventLevels", engine::dotnet::kInt32List.name),
 };
-constexpr engine::NrbfClassLayout kLayout{"GameData", kMembers};
+constexpr engine::DotNetType kGameDataType{"GameData", "GameData"};
+constexpr engine::NrbfClassLayout kLayout{kGameDataType.name, kMembers};
 
 // The only classes a save file may name.
-constexpr std::array<std::string_view, 6> kAcceptedClasses{
-    "GameData",
-    engine::dotnet::kInt32List.canonical,
-    engine::dotnet::kStringInt32Dictionary.canonical,
-    engine::dotnet::kStringComparer.canonical,
-    engine::dotnet::kStringInt32Pair.canonical,
-    engine::dotnet::kStringInt32PairArray.canonical,
+constexpr std::array kAcceptedClasses{
+    kGameDataType,
+    engine::dotnet::kInt32List,
+    engine::dotnet::kStringInt32Dictionary,
+    engine::dotnet::kStringComparer,
+    engine::dotnet::kStringInt32Pair,
+    engine::dotnet::kStringInt32PairArray,
 };
 
 void WriteNullableString(engine::NrbfWriter& writer, const std::optional<std::string>& text,
@@ -145,7 +146,7 @@ std::vector<std::uint8_t> GameDataSerializer::Encode(const GameData& data) {
 GameData GameDataSerializer::Decode(std::span<const std::uint8_t> bytes) {
     const engine::NrbfDocument document = engine::NrbfReader(kAcceptedClasses).Read(bytes);
     const engine::NrbfObject& root = document.Root();
-    if (root.kind != engine::NrbfObject::Kind::Class || document.ClassName(root) != "GameData") {
+    if (!document.IsA(root, kGameDataType.canonical)) {
         throw engine::NrbfError("the root object is " +
                                 (root.kind == engine::NrbfObject::Kind::Class
                                      ? engine::QuoteForMessage(document.ClassName(root))

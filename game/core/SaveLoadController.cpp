@@ -1,35 +1,14 @@
 #include "game/core/SaveLoadController.h"
 
-#include <fstream>
 #include <stdexcept>
 #include <system_error>
-#include <vector>
 
-#include "game/core/GameDataSerializer.h"
+#include "game/core/SaveFile.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
-#include "platform/serialization/AtomicFileWriter.h"
 
 namespace game {
 namespace {
-
-std::vector<std::uint8_t> ReadWholeFile(const std::filesystem::path& path) {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error) {
-        throw std::system_error(error, "cannot read " + path.string());
-    }
-    if (size > SaveLoadController::kMaxFileBytes) {
-        throw std::runtime_error("the file has " + std::to_string(size) +
-                                 " bytes, more than a save file can hold");
-    }
-    std::ifstream file(path, std::ios::binary);
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) {
-        throw std::runtime_error("cannot read " + path.string());
-    }
-    return bytes;
-}
 
 void KeepUnreadableFile(const std::filesystem::path& path) {
     const std::filesystem::path copy = SaveLoadController::UnreadablePath();
@@ -64,7 +43,7 @@ void SaveLoadController::SaveData(const GameData* gameData) {
     try {
         std::filesystem::create_directories(path.parent_path());
         // Written beside the old file and renamed over it: a valid save exists at every moment.
-        engine::AtomicFileWriter::Write(path, GameDataSerializer::Encode(*gameData));
+        SaveFile::Write(path, *gameData);
     } catch (const std::exception& error) {
         engine::Debug::LogException(error);
     }
@@ -78,7 +57,7 @@ std::optional<GameData> SaveLoadController::LoadData() {
         return std::nullopt;
     }
     try {
-        return GameDataSerializer::Decode(ReadWholeFile(path));
+        return SaveFile::Read(path);
     } catch (const std::exception& failure) {
         engine::Debug::LogException(
             std::runtime_error("Cannot read the save file " + path.string() + ": " + failure.what()));

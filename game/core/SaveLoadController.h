@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,8 +12,6 @@ namespace game {
 class SaveLoadController {
 public:
     static inline std::string saveFileName = "QuenwickGames.zastel";
-    // No save file comes near this; a bigger file is unreadable rather than read into memory.
-    static constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
 
     static void SaveData(const GameData* gameData);
     // Nothing when there is no file or it cannot be read; an unreadable file is kept beside it first.

@@ -1,10 +1,11 @@
 #include "platform/serialization/NrbfDocument.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "platform/serialization/NrbfError.h"
-#include "platform/serialization/NrbfTypeName.h"
+#include "platform/serialization/ShortText.h"
 
 namespace engine {
 namespace {
@@ -19,36 +20,49 @@ namespace {
 }  // namespace
 
 const NrbfObject* NrbfDocument::Find(std::int32_t id) const {
-    const auto at = std::lower_bound(_index.begin(), _index.end(), id,
+    if (!_direct.empty()) {
+        const std::int64_t slot = std::int64_t{id} - _directBase;
+        if (slot < 0 || slot >= static_cast<std::int64_t>(_direct.size())) {
+            return nullptr;
+        }
+        const std::uint32_t index = _direct[static_cast<std::size_t>(slot)];
+        return index == kNoObject ? nullptr : &_objects[index];
+    }
+    const auto at = std::lower_bound(_sorted.begin(), _sorted.end(), id,
                                      [](const auto& entry, std::int32_t key) { return entry.first < key; });
-    return at != _index.end() && at->first == id ? &_objects[at->second] : nullptr;
+    return at != _sorted.end() && at->first == id ? &_objects[at->second] : nullptr;
 }
 
 std::string_view NrbfDocument::ClassName(const NrbfObject& object) const {
     return object.kind == NrbfObject::Kind::Class ? _classes[object.classIndex].name : std::string_view{};
 }
 
+bool NrbfDocument::IsA(const NrbfObject& object, std::string_view canonicalClass) const {
+    if (object.kind != NrbfObject::Kind::Class) {
+        return false;
+    }
+    // Callers usually pass the very name the reader was given, which settles it without comparing text.
+    const std::string_view canonical = _classes[object.classIndex].canonical;
+    return (canonical.data() == canonicalClass.data() && canonical.size() == canonicalClass.size()) ||
+           canonical == canonicalClass;
+}
+
 std::span<const NrbfMember> NrbfDocument::Members(const NrbfObject& object) const {
     if (object.kind != NrbfObject::Kind::Class) {
         return {};
     }
-    const NrbfClass& type = _classes[object.classIndex];
-    return std::span(_members).subspan(type.firstMember, type.memberCount);
+    return std::span(_members).subspan(object.firstMember, object.valueCount);
 }
 
 std::span<const NrbfValue> NrbfDocument::Values(const NrbfObject& object) const {
     return std::span(_values).subspan(object.firstValue, object.valueCount);
 }
 
-const NrbfValue& NrbfDocument::Member(const NrbfObject& object, std::string_view name,
-                                      std::size_t hint) const {
+const NrbfValue& NrbfDocument::FindMember(const NrbfObject& object, std::string_view name) const {
     const auto members = Members(object);
     const auto values = Values(object);
-    if (hint < members.size() && members[hint].name == name) {
-        return values[hint];
-    }
     for (std::size_t i = 0; i < members.size(); ++i) {
-        if (members[i].name == name) {
+        if (SameShortText(members[i].name, name)) {
             return values[i];
         }
     }
@@ -60,14 +74,13 @@ const NrbfObject& NrbfDocument::Referred(const NrbfValue& value, std::string_vie
     if (value.kind != NrbfValue::Kind::Reference) {
         Fail(what, value.kind == NrbfValue::Kind::Null ? "is null" : "is a primitive, not an object");
     }
-    // The reader has checked that every reference resolves.
-    return *Find(value.id);
+    return _objects[value.object];
 }
 
 const NrbfObject& NrbfDocument::ClassObject(const NrbfValue& value, std::string_view canonicalClass,
                                             std::string_view what) const {
     const NrbfObject& object = Referred(value, what);
-    if (object.kind != NrbfObject::Kind::Class || !TypeNameMatches(ClassName(object), canonicalClass)) {
+    if (!IsA(object, canonicalClass)) {
         Fail(what, "is not a " + std::string(canonicalClass));
     }
     return object;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <memory_resource>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -9,6 +12,7 @@
 
 #include "platform/serialization/NrbfFormat.h"
 #include "platform/serialization/NrbfMember.h"
+#include "platform/serialization/ShortText.h"
 
 namespace engine {
 
@@ -19,14 +23,17 @@ struct NrbfValue {
     Kind kind = Kind::Null;
     PrimitiveType type = PrimitiveType::None;
     std::int32_t id = 0;
-    // A fixed-size primitive, as its little-endian bytes.
+    // A reference's object, as its index in the document; the reader fills it in once every object is known.
+    std::uint32_t object = 0;
+    // A fixed-size primitive as its little-endian bytes, a Char as its UTF-8 bytes. A Decimal is checked
+    // and not kept: nothing the game reads holds one.
     std::uint64_t bits = 0;
-    // A Char or Decimal primitive, as its text.
-    std::string_view text;
 };
 
 struct NrbfClass {
     std::string_view name;
+    // The accepted name (see NrbfReader) that `name` matched.
+    std::string_view canonical;
     // The object whose record described the class; later records of the class name it.
     std::int32_t objectId = 0;
     // 0 for a class of the runtime's own library.
@@ -41,6 +48,8 @@ struct NrbfObject {
     PrimitiveType elementType = PrimitiveType::None;
     std::int32_t id = 0;
     std::uint32_t classIndex = 0;
+    // A class object's members are its class's, kept here too so a look-up needs no trip to the class.
+    std::uint32_t firstMember = 0;
     std::uint32_t firstValue = 0;
     std::uint32_t valueCount = 0;
     // A primitive array's element count; its raw elements are in `data`.
@@ -53,17 +62,30 @@ struct NrbfObject {
 // Text in it points into the bytes it was read from, which must outlive it.
 class NrbfDocument {
 public:
+    NrbfDocument() = default;
+    NrbfDocument(NrbfDocument&&) = default;
+    // The tables' allocator belongs to the arena: replacing one document by another would strand them.
+    NrbfDocument& operator=(NrbfDocument&&) = delete;
+
     const NrbfObject& Root() const { return _objects[_root]; }
     const NrbfObject* Find(std::int32_t id) const;
     std::size_t ObjectCount() const { return _objects.size(); }
 
     std::string_view ClassName(const NrbfObject& object) const;
+    // Whether the object is of `canonicalClass`, one of the classes the reader accepted.
+    bool IsA(const NrbfObject& object, std::string_view canonicalClass) const;
     std::span<const NrbfMember> Members(const NrbfObject& object) const;
     std::span<const NrbfValue> Values(const NrbfObject& object) const;
 
     // The value of a class object's member; `hint` is the position where the member usually stands.
-    const NrbfValue& Member(const NrbfObject& object, std::string_view name, std::size_t hint) const;
-    // The object a value refers to, which must be a class object whose name matches `canonicalClass`.
+    const NrbfValue& Member(const NrbfObject& object, std::string_view name, std::size_t hint) const {
+        if (object.kind == NrbfObject::Kind::Class && hint < object.valueCount &&
+            SameShortText(_members[object.firstMember + hint].name, name)) {
+            return _values[object.firstValue + hint];
+        }
+        return FindMember(object, name);
+    }
+    // The object a value refers to, which must be of `canonicalClass`.
     const NrbfObject& ClassObject(const NrbfValue& value, std::string_view canonicalClass,
                                   std::string_view what) const;
     std::int32_t Int32(const NrbfValue& value, std::string_view what) const;
@@ -78,13 +100,28 @@ private:
     friend class NrbfParser;
 
     const NrbfObject& Referred(const NrbfValue& value, std::string_view what) const;
+    const NrbfValue& FindMember(const NrbfObject& object, std::string_view name) const;
 
-    std::vector<NrbfObject> _objects;
-    std::vector<NrbfClass> _classes;
-    std::vector<NrbfMember> _members;
-    std::vector<NrbfValue> _values;
-    // (object id, index in _objects), sorted by id.
-    std::vector<std::pair<std::int32_t, std::uint32_t>> _index;
+    // Every table of a document, and the reader's own scratch, lives in one block: a save file needs no
+    // other allocation. It sits on the heap so the tables' allocators stay valid when a document moves.
+    struct Arena {
+        alignas(std::max_align_t) std::byte buffer[8192];
+        std::pmr::monotonic_buffer_resource resource{buffer, sizeof buffer};
+    };
+    // Left uninitialised: zeroing the block would cost more than reading a save.
+    std::unique_ptr<Arena> _arena = std::make_unique_for_overwrite<Arena>();
+    std::pmr::memory_resource* Resource() const { return &_arena->resource; }
+
+    std::pmr::vector<NrbfObject> _objects{Resource()};
+    std::pmr::vector<NrbfClass> _classes{Resource()};
+    std::pmr::vector<NrbfMember> _members{Resource()};
+    std::pmr::vector<NrbfValue> _values{Resource()};
+    // Ids are usually a small dense range: then object indices by id - _directBase, kNoObject for gaps.
+    // Otherwise (object id, index in _objects), sorted by id.
+    static constexpr std::uint32_t kNoObject = 0xFFFFFFFF;
+    std::pmr::vector<std::uint32_t> _direct{Resource()};
+    std::int64_t _directBase = 0;
+    std::pmr::vector<std::pair<std::int32_t, std::uint32_t>> _sorted{Resource()};
     std::uint32_t _root = 0;
 };
 

@@ -100,7 +100,10 @@ constexpr int FixedPrimitiveSize(PrimitiveType type) {
 
 // Whether a primitive type byte may describe a member value or an array element.
 constexpr bool IsValuePrimitive(PrimitiveType type) {
-    return FixedPrimitiveSize(type) != 0 || type == PrimitiveType::Char || type == PrimitiveType::Decimal;
+    // Bit n set: type n may stand as a value (all but None, 4, Null and String).
+    constexpr std::uint32_t kValueTypes = 0x1FFEE;
+    const auto bit = static_cast<std::uint32_t>(type);
+    return bit < 32 && ((kValueTypes >> bit) & 1u) != 0;
 }
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include "platform/serialization/NrbfInput.h"
 
-#include <cstring>
-
 #include "platform/serialization/NrbfError.h"
 #include "platform/serialization/Utf8.h"
 
@@ -15,33 +13,24 @@ void NrbfInput::Fail(const std::string& message) const {
     FailAt(_offset, message);
 }
 
-void NrbfInput::Require(std::size_t count, const char* what) const {
-    if (count > Remaining()) {
-        Fail(std::string("cut short while reading ") + what);
-    }
-}
-
-std::uint8_t NrbfInput::ReadByte(const char* what) {
-    Require(1, what);
-    return static_cast<std::uint8_t>(_data[_offset++]);
-}
-
-std::int32_t NrbfInput::ReadInt32(const char* what) {
-    Require(4, what);
-    std::int32_t value;
-    std::memcpy(&value, _data + _offset, 4);
-    _offset += 4;
-    return value;
-}
-
-std::string_view NrbfInput::ReadBytes(std::size_t count, const char* what) {
-    Require(count, what);
-    const std::string_view bytes(_data + _offset, count);
-    _offset += count;
-    return bytes;
+void NrbfInput::FailShort(const char* what) const {
+    Fail(std::string("cut short while reading ") + what);
 }
 
 std::string_view NrbfInput::ReadString(const char* what, std::size_t maxBytes) {
+    const std::size_t start = _offset;
+    const std::string_view text = ReadStringBytes(what, maxBytes);
+    RequireUtf8(text, start, what);
+    return text;
+}
+
+void NrbfInput::RequireUtf8(std::string_view text, std::size_t offset, const char* what) const {
+    if (!IsValidUtf8(text)) {
+        FailAt(offset, std::string(what) + " is not valid UTF-8");
+    }
+}
+
+std::string_view NrbfInput::ReadStringBytesSlowly(const char* what, std::size_t maxBytes) {
     const std::size_t start = _offset;
     std::uint32_t length = 0;
     for (int shift = 0;; shift += 7) {
@@ -68,9 +57,6 @@ std::string_view NrbfInput::ReadString(const char* what, std::size_t maxBytes) {
                           std::to_string(Remaining()) + " remain");
     }
     const std::string_view text(_data + _offset, length);
-    if (!IsValidUtf8(text)) {
-        FailAt(start, std::string(what) + " is not valid UTF-8");
-    }
     _offset += length;
     return text;
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,11 +18,42 @@ public:
     std::size_t Offset() const { return _offset; }
     std::size_t Remaining() const { return _size - _offset; }
 
-    std::uint8_t ReadByte(const char* what);
-    std::int32_t ReadInt32(const char* what);
-    std::string_view ReadBytes(std::size_t count, const char* what);
+    std::uint8_t ReadByte(const char* what) {
+        Require(1, what);
+        return static_cast<std::uint8_t>(_data[_offset++]);
+    }
+    std::int32_t ReadInt32(const char* what) {
+        Require(4, what);
+        std::int32_t value;
+        std::memcpy(&value, _data + _offset, 4);
+        _offset += 4;
+        return value;
+    }
+    std::string_view ReadBytes(std::size_t count, const char* what) {
+        Require(count, what);
+        const std::string_view bytes(_data + _offset, count);
+        _offset += count;
+        return bytes;
+    }
     // A length-prefixed string: 7-bit length of one to five bytes, then well-formed UTF-8.
     std::string_view ReadString(const char* what, std::size_t maxBytes);
+    // The same without the UTF-8 check, for text the caller checks itself (see RequireUtf8).
+    std::string_view ReadStringBytes(const char* what, std::size_t maxBytes) {
+        // Names are short: a one-byte length that fits is settled here.
+        if (_offset < _size) {
+            const auto length = static_cast<std::uint8_t>(_data[_offset]);
+            if (length < 0x80 && length < _size - _offset && length <= maxBytes) {
+                const std::string_view text(_data + _offset + 1, length);
+                _offset += 1 + std::size_t{length};
+                return text;
+            }
+        }
+        return ReadStringBytesSlowly(what, maxBytes);
+    }
+    // Fails unless `text`, read at `offset`, is well-formed UTF-8.
+    void RequireUtf8(std::string_view text, std::size_t offset, const char* what) const;
+    // The bytes from `offset` up to the cursor.
+    std::string_view Since(std::size_t offset) const { return {_data + offset, _offset - offset}; }
     // A length the stream claims for something of at least minBytes bytes per element.
     std::size_t ReadCount(const char* what, std::size_t max, std::size_t minBytesEach);
 
@@ -29,7 +61,13 @@ public:
     [[noreturn]] void FailAt(std::size_t offset, const std::string& message) const;
 
 private:
-    void Require(std::size_t count, const char* what) const;
+    void Require(std::size_t count, const char* what) const {
+        if (count > Remaining()) {
+            FailShort(what);
+        }
+    }
+    [[noreturn]] void FailShort(const char* what) const;
+    std::string_view ReadStringBytesSlowly(const char* what, std::size_t maxBytes);
 
     const char* _data;
     std::size_t _size;

@@ -15,7 +15,7 @@ namespace engine {
 // The state of one Read; a friend of NrbfDocument, which it fills.
 class NrbfParser {
 public:
-    NrbfParser(std::span<const std::uint8_t> bytes, std::span<const std::string_view> accepted,
+    NrbfParser(std::span<const std::uint8_t> bytes, std::span<const DotNetType> accepted,
                const NrbfLimits& limits)
         : _in(bytes), _accepted(accepted), _limits(limits) {}
 
@@ -28,13 +28,16 @@ private:
         std::uint32_t end;
         std::uint32_t firstValue;
         std::uint32_t firstMember;
+        // Array elements are always records: primitive elements are read with their array.
         bool isArray;
-        NrbfMember element;
     };
 
     std::int32_t ReadHeader();
     void ReadTopLevelRecord(RecordType type, std::size_t start);
-    void ReadNextValue();
+    // Reads values of the innermost object until it is complete or one of them opens an object of its own.
+    void ReadValues();
+    // Reads a value that is a record; true when it opened an object with values of its own.
+    bool ReadValueRecord(Frame& frame);
     std::int32_t ReadObjectRecord(RecordType type, std::size_t start);
     void ReadLibrary();
     std::int32_t ReadClass(RecordType type);
@@ -42,30 +45,31 @@ private:
     std::int32_t ReadString();
     std::int32_t ReadBinaryArray();
     std::int32_t ReadSinglePrimitiveArray();
-    std::int32_t ReadSingleObjectArray(BinaryType elementType);
-    NrbfMember ReadTypeInfo(BinaryType type, std::string_view name);
-    NrbfValue ReadPrimitive(PrimitiveType type);
+    std::int32_t ReadSingleObjectArray();
+    // These fill in their result in place: building it aside and copying it costs more than the parse.
+    void ReadTypeInfo(BinaryType type, NrbfMember& member);
+    void ReadPrimitive(PrimitiveType type, NrbfValue& value);
     PrimitiveType ReadPrimitiveType(const char* what);
     std::string_view ReadChar();
     void ReadPrimitiveElements(NrbfObject& array, std::size_t count);
 
     std::int32_t ReadObjectId(const char* what);
     NrbfObject& AddObject(NrbfObject::Kind kind, std::int32_t id);
-    void AddValueSlots(std::size_t count, bool isArray, std::uint32_t firstMember, const NrbfMember& element);
-    void CheckAccepted(std::string_view name, std::size_t offset);
+    void AddValueSlots(std::size_t count, bool isArray, std::uint32_t firstMember);
+    // The accepted canonical name that `name` matches; anything else is an error.
+    std::string_view CheckAccepted(std::string_view name, std::size_t offset);
     void NoteLibraryUse(std::int32_t libraryId, std::size_t offset);
     void Finish(std::int32_t rootId);
+    void IndexObjects();
 
     NrbfInput _in;
-    std::span<const std::string_view> _accepted;
+    std::span<const DotNetType> _accepted;
     const NrbfLimits& _limits;
     NrbfDocument _document;
-    std::vector<Frame> _frames;
-    std::vector<std::int32_t> _libraries;
-    // Library ids that classes name, with where; checked at the end, as a library may be declared later.
-    std::vector<std::pair<std::int32_t, std::size_t>> _libraryUses;
-    // Type names already found acceptable: a file names the same few classes again and again.
-    std::vector<std::string_view> _acceptedSeen;
+    std::pmr::vector<Frame> _frames{_document.Resource()};
+    std::pmr::vector<std::int32_t> _libraries{_document.Resource()};
+    // Library ids named before their declaration, with where; checked at the end.
+    std::pmr::vector<std::pair<std::int32_t, std::size_t>> _libraryUses{_document.Resource()};
 };
 
 NrbfDocument NrbfParser::Run() {
@@ -79,7 +83,7 @@ NrbfDocument NrbfParser::Run() {
     const std::int32_t rootId = ReadHeader();
     for (;;) {
         if (!_frames.empty()) {
-            ReadNextValue();
+            ReadValues();
             continue;
         }
         const std::size_t start = _in.Offset();
@@ -122,29 +126,38 @@ void NrbfParser::ReadTopLevelRecord(RecordType type, std::size_t start) {
     ReadObjectRecord(type, start);
 }
 
-void NrbfParser::ReadNextValue() {
+void NrbfParser::ReadValues() {
     Frame& frame = _frames.back();
-    if (frame.next == frame.end) {
-        _frames.pop_back();
-        return;
+    while (frame.next != frame.end) {
+        if (!frame.isArray) {
+            const NrbfMember& member =
+                _document._members[frame.firstMember + (frame.next - frame.firstValue)];
+            if (member.type == BinaryType::Primitive) {
+                ReadPrimitive(member.primitive, _document._values[frame.next++]);
+                continue;
+            }
+        }
+        if (ReadValueRecord(frame)) {
+            // `frame` may have moved with the new one; the loop of Run comes back to it.
+            return;
+        }
     }
-    const NrbfMember& slotType =
-        frame.isArray ? frame.element
-                      : _document._members[frame.firstMember + (frame.next - frame.firstValue)];
-    if (slotType.type == BinaryType::Primitive) {
-        _document._values[frame.next++] = ReadPrimitive(slotType.primitive);
-        return;
-    }
+    _frames.pop_back();
+}
+
+bool NrbfParser::ReadValueRecord(Frame& frame) {
     const std::size_t start = _in.Offset();
     const auto type = static_cast<RecordType>(_in.ReadByte("record type"));
-    NrbfValue value;
+    // The slots start out as nulls.
+    const std::uint32_t slot = frame.next;
     switch (type) {
         case RecordType::BinaryLibrary:
             // A library may be declared right before the class record that names it.
             ReadLibrary();
-            return;
+            return false;
         case RecordType::ObjectNull:
-            break;
+            ++frame.next;
+            return false;
         case RecordType::ObjectNullMultiple256:
         case RecordType::ObjectNullMultiple: {
             if (!frame.isArray) {
@@ -157,33 +170,36 @@ void NrbfParser::ReadNextValue() {
                 _in.FailAt(start, "a run of " + std::to_string(count) + " nulls does not fit the " +
                                       std::to_string(frame.end - frame.next) + " elements left");
             }
-            // The slots already hold nulls.
             frame.next += static_cast<std::uint32_t>(count);
-            return;
+            return false;
         }
-        case RecordType::MemberReference:
-            value.kind = NrbfValue::Kind::Reference;
-            value.id = _in.ReadInt32("reference");
-            if (value.id == 0) {
+        case RecordType::MemberReference: {
+            const std::int32_t id = _in.ReadInt32("reference");
+            if (id == 0) {
                 _in.FailAt(start, "reference to object 0");
             }
-            break;
+            NrbfValue& value = _document._values[frame.next++];
+            value.kind = NrbfValue::Kind::Reference;
+            value.id = id;
+            return false;
+        }
         case RecordType::MemberPrimitiveTyped:
-            value = ReadPrimitive(ReadPrimitiveType("primitive type"));
-            break;
+            ReadPrimitive(ReadPrimitiveType("primitive type"), _document._values[frame.next++]);
+            return false;
         case RecordType::SerializationHeader:
         case RecordType::MessageEnd:
             _in.FailAt(start, "the message ends inside an object");
         default: {
-            // An object written inline: take the slot first, the object may bring slots of its own.
-            const std::uint32_t slot = frame.next++;
+            // An object written inline: take the slot first, as the object may bring slots of its own.
+            ++frame.next;
+            const std::size_t depth = _frames.size();
+            const std::int32_t id = ReadObjectRecord(type, start);
+            NrbfValue& value = _document._values[slot];
             value.kind = NrbfValue::Kind::Reference;
-            value.id = ReadObjectRecord(type, start);
-            _document._values[slot] = value;
-            return;
+            value.id = id;
+            return _frames.size() != depth;
         }
     }
-    _document._values[frame.next++] = value;
 }
 
 std::int32_t NrbfParser::ReadObjectRecord(RecordType type, std::size_t start) {
@@ -202,9 +218,8 @@ std::int32_t NrbfParser::ReadObjectRecord(RecordType type, std::size_t start) {
         case RecordType::ArraySinglePrimitive:
             return ReadSinglePrimitiveArray();
         case RecordType::ArraySingleObject:
-            return ReadSingleObjectArray(BinaryType::Object);
         case RecordType::ArraySingleString:
-            return ReadSingleObjectArray(BinaryType::String);
+            return ReadSingleObjectArray();
         default:
             _in.FailAt(start, "record type " + std::to_string(static_cast<int>(type)) + " cannot stand here");
     }
@@ -227,8 +242,8 @@ std::int32_t NrbfParser::ReadClass(RecordType type) {
     auto& doc = _document;
     const std::int32_t id = ReadObjectId("object id");
     const std::size_t nameOffset = _in.Offset();
-    const std::string_view name = _in.ReadString("class name", _limits.maxStringBytes);
-    CheckAccepted(name, nameOffset);
+    const std::string_view name = _in.ReadStringBytes("class name", _limits.maxStringBytes);
+    const std::string_view canonical = CheckAccepted(name, nameOffset);
     const std::size_t memberCount = _in.ReadCount("member count", _limits.maxMembers, 1);
     if (doc._classes.size() == _limits.maxClasses) {
         _in.FailAt(nameOffset, "more than " + std::to_string(_limits.maxClasses) + " class records");
@@ -236,13 +251,21 @@ std::int32_t NrbfParser::ReadClass(RecordType type) {
 
     NrbfClass& added = doc._classes.emplace_back();
     added.name = name;
+    added.canonical = canonical;
     added.objectId = id;
     added.firstMember = static_cast<std::uint32_t>(doc._members.size());
     added.memberCount = static_cast<std::uint32_t>(memberCount);
     const std::uint32_t classIndex = static_cast<std::uint32_t>(doc._classes.size() - 1);
     const std::uint32_t firstMember = added.firstMember;
+    const std::size_t namesOffset = _in.Offset();
     for (std::size_t i = 0; i < memberCount; ++i) {
-        doc._members.push_back({_in.ReadString("member name", _limits.maxStringBytes)});
+        doc._members.emplace_back().name = _in.ReadStringBytes("member name", _limits.maxStringBytes);
+    }
+    // Plain ASCII names and their one-byte lengths pass in one go; anything else is checked name by name.
+    if (!IsAscii(_in.Since(namesOffset))) {
+        for (std::size_t i = 0; i < memberCount; ++i) {
+            _in.RequireUtf8(doc._members[firstMember + i].name, namesOffset, "member name");
+        }
     }
 
     const bool typed =
@@ -257,8 +280,7 @@ std::int32_t NrbfParser::ReadClass(RecordType type) {
             if (memberType > static_cast<std::uint8_t>(BinaryType::PrimitiveArray)) {
                 _in.Fail("member type " + std::to_string(memberType) + " is unknown");
             }
-            NrbfMember& member = doc._members[firstMember + i];
-            member = ReadTypeInfo(static_cast<BinaryType>(memberType), member.name);
+            ReadTypeInfo(static_cast<BinaryType>(memberType), doc._members[firstMember + i]);
         }
     }
     if (type == RecordType::ClassWithMembers || type == RecordType::ClassWithMembersAndTypes) {
@@ -270,7 +292,7 @@ std::int32_t NrbfParser::ReadClass(RecordType type) {
 
     NrbfObject& object = AddObject(NrbfObject::Kind::Class, id);
     object.classIndex = classIndex;
-    AddValueSlots(memberCount, false, firstMember, {});
+    AddValueSlots(memberCount, false, firstMember);
     return id;
 }
 
@@ -287,7 +309,7 @@ std::int32_t NrbfParser::ReadClassWithId() {
     const NrbfClass& type = *found;
     NrbfObject& object = AddObject(NrbfObject::Kind::Class, id);
     object.classIndex = static_cast<std::uint32_t>(found - doc._classes.begin());
-    AddValueSlots(type.memberCount, false, type.firstMember, {});
+    AddValueSlots(type.memberCount, false, type.firstMember);
     return id;
 }
 
@@ -335,7 +357,8 @@ std::int32_t NrbfParser::ReadBinaryArray() {
     if (elementType > static_cast<std::uint8_t>(BinaryType::PrimitiveArray)) {
         _in.FailAt(typeOffset, "element type " + std::to_string(elementType) + " is unknown");
     }
-    const NrbfMember element = ReadTypeInfo(static_cast<BinaryType>(elementType), {});
+    NrbfMember element;
+    ReadTypeInfo(static_cast<BinaryType>(elementType), element);
     if (element.type == BinaryType::Primitive) {
         NrbfObject& array = AddObject(NrbfObject::Kind::PrimitiveArray, id);
         array.elementType = element.primitive;
@@ -343,7 +366,7 @@ std::int32_t NrbfParser::ReadBinaryArray() {
         return id;
     }
     AddObject(NrbfObject::Kind::ObjectArray, id);
-    AddValueSlots(static_cast<std::size_t>(count), true, 0, element);
+    AddValueSlots(static_cast<std::size_t>(count), true, 0);
     return id;
 }
 
@@ -357,18 +380,16 @@ std::int32_t NrbfParser::ReadSinglePrimitiveArray() {
     return id;
 }
 
-std::int32_t NrbfParser::ReadSingleObjectArray(BinaryType elementType) {
+std::int32_t NrbfParser::ReadSingleObjectArray() {
     const std::int32_t id = ReadObjectId("object id");
     const std::size_t count = _in.ReadCount("array length", _limits.maxArrayLength, 0);
     AddObject(NrbfObject::Kind::ObjectArray, id);
-    NrbfMember element;
-    element.type = elementType;
-    AddValueSlots(count, true, 0, element);
+    AddValueSlots(count, true, 0);
     return id;
 }
 
-NrbfMember NrbfParser::ReadTypeInfo(BinaryType type, std::string_view name) {
-    NrbfMember member{name, type};
+void NrbfParser::ReadTypeInfo(BinaryType type, NrbfMember& member) {
+    member.type = type;
     switch (type) {
         case BinaryType::Primitive:
         case BinaryType::PrimitiveArray:
@@ -377,7 +398,7 @@ NrbfMember NrbfParser::ReadTypeInfo(BinaryType type, std::string_view name) {
         case BinaryType::SystemClass:
         case BinaryType::Class: {
             const std::size_t offset = _in.Offset();
-            member.className = _in.ReadString("type name", _limits.maxStringBytes);
+            member.className = _in.ReadStringBytes("type name", _limits.maxStringBytes);
             CheckAccepted(member.className, offset);
             if (type == BinaryType::Class) {
                 const std::size_t libraryOffset = _in.Offset();
@@ -389,7 +410,6 @@ NrbfMember NrbfParser::ReadTypeInfo(BinaryType type, std::string_view name) {
         default:
             break;
     }
-    return member;
 }
 
 PrimitiveType NrbfParser::ReadPrimitiveType(const char* what) {
@@ -402,24 +422,27 @@ PrimitiveType NrbfParser::ReadPrimitiveType(const char* what) {
     return type;
 }
 
-NrbfValue NrbfParser::ReadPrimitive(PrimitiveType type) {
-    NrbfValue value;
+void NrbfParser::ReadPrimitive(PrimitiveType type, NrbfValue& value) {
     value.kind = NrbfValue::Kind::Primitive;
     value.type = type;
-    if (type == PrimitiveType::Char) {
-        value.text = ReadChar();
+    if (type == PrimitiveType::Int32) {
+        value.bits = static_cast<std::uint32_t>(_in.ReadInt32("value"));
+    } else if (type == PrimitiveType::Char) {
+        const std::string_view utf8 = ReadChar();
+        value.bits = 0;
+        std::memcpy(&value.bits, utf8.data(), utf8.size());
     } else if (type == PrimitiveType::Decimal) {
-        value.text = _in.ReadString("decimal", _limits.maxStringBytes);
+        _in.ReadString("decimal", _limits.maxStringBytes);
     } else {
         const std::size_t offset = _in.Offset();
         const std::string_view bytes =
             _in.ReadBytes(static_cast<std::size_t>(FixedPrimitiveSize(type)), "value");
+        value.bits = 0;
         std::memcpy(&value.bits, bytes.data(), bytes.size());
         if (type == PrimitiveType::Boolean && value.bits > 1) {
             _in.FailAt(offset, "boolean byte " + std::to_string(value.bits) + " is neither 0 nor 1");
         }
     }
-    return value;
 }
 
 std::string_view NrbfParser::ReadChar() {
@@ -458,8 +481,9 @@ void NrbfParser::ReadPrimitiveElements(NrbfObject& array, std::size_t count) {
         _in.Fail("array of " + std::to_string(count) + " elements is longer than the remaining bytes");
     }
     // They are checked and skipped; nothing in a save file is such an array, so `data` stays empty.
+    NrbfValue skipped;
     for (std::size_t i = 0; i < count; ++i) {
-        ReadPrimitive(array.elementType);
+        ReadPrimitive(array.elementType, skipped);
     }
 }
 
@@ -482,39 +506,43 @@ NrbfObject& NrbfParser::AddObject(NrbfObject::Kind kind, std::int32_t id) {
     return object;
 }
 
-void NrbfParser::AddValueSlots(std::size_t count, bool isArray, std::uint32_t firstMember,
-                               const NrbfMember& element) {
+void NrbfParser::AddValueSlots(std::size_t count, bool isArray, std::uint32_t firstMember) {
     auto& values = _document._values;
     if (count > _limits.maxValues - values.size()) {
         _in.Fail("more than " + std::to_string(_limits.maxValues) + " member values and elements");
     }
     NrbfObject& object = _document._objects.back();
+    object.firstMember = firstMember;
     object.firstValue = static_cast<std::uint32_t>(values.size());
     object.valueCount = static_cast<std::uint32_t>(count);
     values.resize(values.size() + count);
     if (count != 0) {
         _frames.push_back({object.firstValue, object.firstValue + object.valueCount, object.firstValue,
-                           firstMember, isArray, element});
+                           firstMember, isArray});
     }
 }
 
-void NrbfParser::CheckAccepted(std::string_view name, std::size_t offset) {
-    for (const std::string_view seen : _acceptedSeen) {
-        if (seen == name) {
-            return;
+std::string_view NrbfParser::CheckAccepted(std::string_view name, std::size_t offset) {
+    // Most writers use the usual names, and those differ in length: usually one comparison settles it. The
+    // usual names are ASCII, so a name equal to one needs no UTF-8 check.
+    for (const DotNetType& accepted : _accepted) {
+        if (name == accepted.name) {
+            return accepted.canonical;
         }
     }
-    for (const std::string_view accepted : _accepted) {
-        if (TypeNameMatches(name, accepted)) {
-            _acceptedSeen.push_back(name);
-            return;
+    _in.RequireUtf8(name, offset, "class name");
+    for (const DotNetType& accepted : _accepted) {
+        if (TypeNameMatches(name, accepted.canonical)) {
+            return accepted.canonical;
         }
     }
     _in.FailAt(offset, "class " + QuoteForMessage(name) + " does not belong in this file");
 }
 
 void NrbfParser::NoteLibraryUse(std::int32_t libraryId, std::size_t offset) {
-    _libraryUses.emplace_back(libraryId, offset);
+    if (std::find(_libraries.begin(), _libraries.end(), libraryId) == _libraries.end()) {
+        _libraryUses.emplace_back(libraryId, offset);
+    }
 }
 
 void NrbfParser::Finish(std::int32_t rootId) {
@@ -524,26 +552,62 @@ void NrbfParser::Finish(std::int32_t rootId) {
             _in.FailAt(offset, "library " + std::to_string(libraryId) + " is never declared");
         }
     }
-    doc._index.reserve(doc._objects.size());
-    for (std::uint32_t i = 0; i < doc._objects.size(); ++i) {
-        doc._index.emplace_back(doc._objects[i].id, i);
-    }
-    std::sort(doc._index.begin(), doc._index.end());
-    const auto repeated = std::adjacent_find(doc._index.begin(), doc._index.end(),
-                                             [](const auto& a, const auto& b) { return a.first == b.first; });
-    if (repeated != doc._index.end()) {
-        throw NrbfError("object id " + std::to_string(repeated->first) + " is used twice");
-    }
-    for (const NrbfValue& value : doc._values) {
-        if (value.kind == NrbfValue::Kind::Reference && doc.Find(value.id) == nullptr) {
+    IndexObjects();
+    for (NrbfValue& value : doc._values) {
+        if (value.kind != NrbfValue::Kind::Reference) {
+            continue;
+        }
+        const NrbfObject* object = doc.Find(value.id);
+        if (object == nullptr) {
             throw NrbfError("object " + std::to_string(value.id) + " is referred to but never written");
         }
+        value.object = static_cast<std::uint32_t>(object - doc._objects.data());
     }
     const NrbfObject* root = doc.Find(rootId);
     if (root == nullptr) {
         throw NrbfError("root object " + std::to_string(rootId) + " is never written");
     }
     doc._root = static_cast<std::uint32_t>(root - doc._objects.data());
+}
+
+void NrbfParser::IndexObjects() {
+    auto& doc = _document;
+    const auto repeated = [](std::int32_t id) {
+        return NrbfError("object id " + std::to_string(id) + " is used twice");
+    };
+    if (doc._objects.empty()) {
+        return;
+    }
+    std::int64_t low = doc._objects.front().id;
+    std::int64_t high = low;
+    for (const NrbfObject& object : doc._objects) {
+        low = std::min<std::int64_t>(low, object.id);
+        high = std::max<std::int64_t>(high, object.id);
+    }
+    // A table by id when it is small next to the object count, as it is for every real writer.
+    const auto count = static_cast<std::int64_t>(doc._objects.size());
+    if (high - low < 2 * count + 64) {
+        doc._directBase = low;
+        doc._direct.assign(static_cast<std::size_t>(high - low + 1), NrbfDocument::kNoObject);
+        for (std::uint32_t i = 0; i < doc._objects.size(); ++i) {
+            std::uint32_t& slot = doc._direct[static_cast<std::size_t>(doc._objects[i].id - low)];
+            if (slot != NrbfDocument::kNoObject) {
+                throw repeated(doc._objects[i].id);
+            }
+            slot = i;
+        }
+        return;
+    }
+    doc._sorted.reserve(doc._objects.size());
+    for (std::uint32_t i = 0; i < doc._objects.size(); ++i) {
+        doc._sorted.emplace_back(doc._objects[i].id, i);
+    }
+    std::sort(doc._sorted.begin(), doc._sorted.end());
+    const auto twice = std::adjacent_find(doc._sorted.begin(), doc._sorted.end(),
+                                          [](const auto& a, const auto& b) { return a.first == b.first; });
+    if (twice != doc._sorted.end()) {
+        throw repeated(twice->first);
+    }
 }
 
 NrbfDocument NrbfReader::Read(std::span<const std::uint8_t> bytes) const {

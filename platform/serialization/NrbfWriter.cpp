@@ -8,10 +8,13 @@
 
 namespace engine {
 
+void NrbfWriter::Append(const void* data, std::size_t count) {
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    _out.insert(_out.end(), bytes, bytes + count);
+}
+
 void NrbfWriter::WriteInt32(std::int32_t value) {
-    const std::size_t at = _out.size();
-    _out.resize(at + 4);
-    std::memcpy(_out.data() + at, &value, 4);
+    Append(&value, 4);
 }
 
 void NrbfWriter::WriteBoolean(bool value) {
@@ -19,17 +22,13 @@ void NrbfWriter::WriteBoolean(bool value) {
 }
 
 void NrbfWriter::WriteString(std::string_view text) {
-    if (!IsValidUtf8(text)) {
-        WriteString(ToValidUtf8(text));
-        return;
-    }
     auto length = static_cast<std::uint32_t>(text.size());
     while (length >= 0x80) {
         WriteByte(static_cast<std::uint8_t>(length | 0x80));
         length >>= 7;
     }
     WriteByte(static_cast<std::uint8_t>(length));
-    _out.insert(_out.end(), text.begin(), text.end());
+    Append(text.data(), text.size());
 }
 
 void NrbfWriter::WriteHeader(std::int32_t rootId) {
@@ -96,7 +95,11 @@ void NrbfWriter::WriteClass(std::int32_t objectId, const NrbfClassLayout& layout
 void NrbfWriter::WriteObjectString(std::int32_t objectId, std::string_view text) {
     WriteRecordType(RecordType::BinaryObjectString);
     WriteInt32(objectId);
-    WriteString(text);
+    if (IsValidUtf8(text)) {
+        WriteString(text);
+    } else {
+        WriteString(ToValidUtf8(text));
+    }
 }
 
 void NrbfWriter::WriteMemberReference(std::int32_t objectId) {
@@ -125,11 +128,7 @@ void NrbfWriter::WriteInt32Array(std::int32_t objectId, std::span<const std::int
     WriteInt32(objectId);
     WriteInt32(static_cast<std::int32_t>(values.size()));
     WriteByte(static_cast<std::uint8_t>(PrimitiveType::Int32));
-    const std::size_t at = _out.size();
-    _out.resize(at + values.size_bytes());
-    if (!values.empty()) {
-        std::memcpy(_out.data() + at, values.data(), values.size_bytes());
-    }
+    Append(values.data(), values.size_bytes());
 }
 
 void NrbfWriter::WriteObjectArray(std::int32_t objectId, std::int32_t length) {

@@ -11,7 +11,8 @@
 namespace engine {
 
 // Appends MS-NRBF records to a byte buffer. The caller chooses object ids and writes the member values of
-// a class record, in member order, right after it.
+// a class record, in member order, right after it. Class, member and library names are the program's own
+// and written as they are; string objects carry outside text and are made well-formed UTF-8 first.
 class NrbfWriter {
 public:
     explicit NrbfWriter(std::vector<std::uint8_t>& out) : _out(out) {}
@@ -39,7 +40,8 @@ public:
 private:
     void WriteByte(std::uint8_t value) { _out.push_back(value); }
     void WriteRecordType(RecordType type) { WriteByte(static_cast<std::uint8_t>(type)); }
-    // Length-prefixed UTF-8; ill-formed text is written with replacement characters.
+    void Append(const void* data, std::size_t count);
+    // Length-prefixed.
     void WriteString(std::string_view text);
     void WriteTypeInfo(const NrbfMember& member);
 

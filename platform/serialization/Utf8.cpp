@@ -46,17 +46,38 @@ std::size_t SequenceLength(std::string_view text, std::size_t i) {
 
 }  // namespace
 
+bool IsAscii(std::string_view text) {
+    // Written so that it vectorises.
+    unsigned char all = 0;
+    for (const char c : text) {
+        all |= static_cast<unsigned char>(c);
+    }
+    return all < 0x80;
+}
+
 bool IsValidUtf8(std::string_view text) {
+    // Save files are mostly ASCII names.
+    if (IsAscii(text)) {
+        return true;
+    }
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
     std::size_t i = 0;
-    while (i < text.size()) {
-        // Save files are mostly ASCII type names: skip eight plain bytes at a time.
-        if (text.size() - i >= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, text.data() + i, 8);
-            if ((word & kHighBits) == 0) {
-                i += 8;
+    while (i < size) {
+        // Runs of plain bytes between the others: sixteen at a time, then one at a time.
+        if (size - i >= 16) {
+            std::uint64_t first;
+            std::uint64_t second;
+            std::memcpy(&first, bytes + i, 8);
+            std::memcpy(&second, bytes + i + 8, 8);
+            if (((first | second) & kHighBits) == 0) {
+                i += 16;
                 continue;
             }
+        }
+        if (bytes[i] < 0x80) {
+            ++i;
+            continue;
         }
         const std::size_t length = SequenceLength(text, i);
         if (length == 0) {

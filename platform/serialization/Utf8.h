@@ -5,6 +5,8 @@
 
 namespace engine {
 
+bool IsAscii(std::string_view text);
+
 // Well-formed UTF-8 as RFC 3629 defines it: no overlong forms, no surrogates, nothing above U+10FFFF.
 bool IsValidUtf8(std::string_view text);
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -70,13 +71,17 @@ class MonoInterop : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         const char* output = std::getenv("VOXELSORT_TEST_OUTPUT");
-        _directory = fs::path(output ? output : fs::temp_directory_path().string()) / "mono-interop";
+        // One folder per process: test runners may run the two tests at once.
+        _directory = fs::path(output ? output : fs::temp_directory_path().string()) /
+                     ("mono-interop-" + std::to_string(::getpid()));
         fs::create_directories(_directory);
         _program = _directory / "SaveInterop.exe";
         const std::string compile =
             "mcs -nologo -out:'" + _program.string() + "' '" VOXELSORT_INTEROP_SOURCE "'";
         _compiled = std::system(compile.c_str()) == 0;
     }
+
+    static void TearDownTestSuite() { fs::remove_all(_directory); }
 
     void SetUp() override {
         ASSERT_TRUE(_compiled) << "mcs could not compile " VOXELSORT_INTEROP_SOURCE

@@ -12,8 +12,7 @@
 namespace engine {
 namespace {
 
-constexpr std::array<std::string_view, 3> kAccepted{"Root", "Point",
-                                                    "System.Collections.Generic.List`1[[System.Int32]]"};
+constexpr std::array kAccepted{DotNetType{"Root", "Root"}, DotNetType{"Point", "Point"}};
 
 NrbfDocument Read(const std::vector<std::uint8_t>& bytes, NrbfLimits limits = {}) {
     return NrbfReader(kAccepted, limits).Read(bytes);
@@ -186,6 +185,35 @@ TEST(NrbfReader, RefusesClassesItWasNotToldAbout) {
     elementType.Header(1).Byte(7).Int32(1).Byte(0).Int32(1).Int32(0).Byte(3).String("Evil").Byte(11);
     for (const auto* stream : {&classRecord, &memberType, &elementType}) {
         EXPECT_THROW(Read(stream->bytes), NrbfError);
+    }
+}
+
+// Ids close together are looked up in a table, ids far apart in a sorted list: both find every object and
+// refuse an id used twice.
+TEST(NrbfReader, FindsObjectsWhateverTheirIds) {
+    const std::vector<std::vector<std::int32_t>> idSets{
+        {1, 2, 3}, {-13, 1, -15, 7}, {1, 1000000, -2000000000}, {5, 2147483647, -2147483647 - 1}};
+    for (const auto& ids : idSets) {
+        StreamBuilder s;
+        s.Header(ids[0]).Byte(16).Int32(ids[0]).Int32(static_cast<std::int32_t>(ids.size() - 1));
+        for (std::size_t i = 1; i < ids.size(); ++i) {
+            s.Byte(6).Int32(ids[i]).String("s");
+        }
+        s.Byte(11);
+        const NrbfDocument doc = Read(s.bytes);
+        for (const std::int32_t id : ids) {
+            ASSERT_NE(doc.Find(id), nullptr) << id;
+            EXPECT_EQ(doc.Find(id)->id, id);
+        }
+        EXPECT_EQ(doc.Find(ids[0] + 1 == ids[1] ? 999 : ids[0] + 1), nullptr);
+
+        StreamBuilder twice;
+        twice.Header(ids[0]).Byte(16).Int32(ids[0]).Int32(static_cast<std::int32_t>(ids.size()));
+        for (std::size_t i = 1; i < ids.size(); ++i) {
+            twice.Byte(6).Int32(ids[i]).String("s");
+        }
+        twice.Byte(6).Int32(ids.back()).String("again").Byte(11);
+        EXPECT_THROW(Read(twice.bytes), NrbfError) << ids.back();
     }
 }
 

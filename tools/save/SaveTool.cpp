@@ -1,0 +1,67 @@
+#include "tools/save/SaveTool.h"
+
+#include <exception>
+#include <iostream>
+#include <iterator>
+#include <string>
+
+#include "game/core/SaveFile.h"
+#include "tools/save/GameDataJson.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kUsage = "usage: voxelsort-save dump FILE | write FILE < record.json | check FILE";
+
+// Messages stay on one line whatever the file held.
+std::string OneLine(std::string text) {
+    for (char& c : text) {
+        if (c == '\n' || c == '\r') {
+            c = ' ';
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+int SaveTool::Run(std::span<const std::string> arguments, std::istream& in, std::ostream& out,
+                  std::ostream& err) {
+    if (arguments.size() != 2 ||
+        (arguments[0] != "dump" && arguments[0] != "write" && arguments[0] != "check")) {
+        err << kUsage << "\n";
+        return 2;
+    }
+    const std::string& command = arguments[0];
+    const std::string& file = arguments[1];
+    if (command == "write") {
+        GameData data;
+        try {
+            data = GameDataJson::FromJson(nlohmann::json::parse(in));
+        } catch (const std::exception& error) {
+            err << OneLine(std::string("standard input: ") + error.what()) << "\n";
+            return 1;
+        }
+        try {
+            SaveFile::Write(file, data);
+        } catch (const std::exception& error) {
+            err << OneLine(file + ": " + error.what()) << "\n";
+            return 1;
+        }
+        return 0;
+    }
+    try {
+        const GameData data = SaveFile::Read(file);
+        if (command == "dump") {
+            out << GameDataJson::ToJson(data).dump() << "\n";
+        } else {
+            out << file << ": the game can read it\n";
+        }
+        return 0;
+    } catch (const std::exception& error) {
+        err << OneLine(file + ": " + error.what()) << "\n";
+        return 1;
+    }
+}
+
+}  // namespace game
