@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "platform/engine/Component.h"
 
 namespace engine {
@@ -26,9 +23,6 @@ public:
     void Awake() override;
 
     void OnEndEdit();
-
-    // The number in `text` in the current locale's format, or nothing when it is not a number.
-    static std::optional<double> ParseNumber(const std::string& text);
 
 private:
     engine::ObjectHandle _debugTarget;

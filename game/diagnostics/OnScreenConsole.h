@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "game/diagnostics/ConsoleInbox.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/LogType.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Singleton.h"
-#include "game/diagnostics/ConsoleInbox.h"
 #include "platform/tasks/UnobservedTaskException.h"
 
 namespace engine {
@@ -46,9 +46,12 @@ public:
 private:
     void AddToLogs(std::string log);
     engine::Routine UpdateContentSize();
-    void OnLogMessageReceived(const std::string& condition, const std::string& stackTrace, engine::LogType type);
+    void OnLogMessageReceived(const std::string& condition, const std::string& stackTrace,
+                              engine::LogType type);
     void OnUnhandledError(const std::string& sender, const std::string& errorText);
-    // Main thread: a message from the hooks or the inbox.
+    // The hooks' common path, on whatever thread wrote the message.
+    static void Route(ConsoleInbox& inbox, const engine::ComponentHandle<OnScreenConsole>& self,
+                      ConsoleMessage message);
     void Handle(const ConsoleMessage& message);
     void DrainInbox();
 

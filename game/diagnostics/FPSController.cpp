@@ -1,0 +1,12 @@
+#include "game/diagnostics/FPSController.h"
+
+#include "platform/engine/Application.h"
+
+namespace game {
+
+void FPSController::Start() {
+    engine::Application::targetFrameRate = targetFPS;
+    engine::Application::vSyncCount = 0;
+}
+
+}  // namespace game

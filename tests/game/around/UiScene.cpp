@@ -1,0 +1,37 @@
+#include "UiScene.h"
+
+namespace around_tests {
+
+using namespace engine;
+
+UiScene::UiScene() {
+    canvas = &GameObject::Create("Canvas").AddComponent<Canvas>();
+}
+
+RectTransform& UiScene::Element(const std::string& name, Vector2 position, Vector2 size, Transform* parent) {
+    GameObject& object = GameObject::Create(name, parent ? parent : &canvas->transform());
+    RectTransform& rect = object.AddComponent<RectTransform>();
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+
+Text& UiScene::Label(const std::string& name, Vector2 size, Transform* parent) {
+    return Element(name, {}, size, parent).gameObject().AddComponent<Text>();
+}
+
+Image& UiScene::Picture(const std::string& name, Vector2 position, Vector2 size, Transform* parent) {
+    return Element(name, position, size, parent).gameObject().AddComponent<Image>();
+}
+
+Button& UiScene::MakeButton(const std::string& name, Vector2 position, Transform* parent) {
+    return Picture(name, position, {200, 100}, parent).gameObject().AddComponent<Button>();
+}
+
+void UiScene::Click(const Button& button) {
+    const RectTransform& rect = *button.GetComponent<RectTransform>();
+    QueueTap(rect.screenRect().center());
+    Step(2);
+}
+
+}  // namespace around_tests

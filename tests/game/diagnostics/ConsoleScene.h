@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "game/around/SetField.h"
+#include "game/around/UiScene.h"
+#include "game/diagnostics/OnScreenConsole.h"
+
+namespace around_tests {
+
+// A console whose label sits in a content rectangle, as in the debug panel.
+class ConsoleScene : public UiScene {
+protected:
+    ConsoleScene() {
+        content = &Element("Content", {}, {600, 0});
+        label = &Label("Logs", {600, 0}, &content->transform());
+        console = &engine::GameObject::Create("Console").AddComponent<game::OnScreenConsole>();
+        SetField(*console, "_text", engine::ComponentHandle<engine::Text>(label));
+        SetField(*console, "_content", engine::ComponentHandle<engine::RectTransform>(content));
+        console->Clear();
+    }
+
+    const std::string& Newest() const { return console->logs().front(); }
+
+    engine::RectTransform* content = nullptr;
+    engine::Text* label = nullptr;
+    game::OnScreenConsole* console = nullptr;
+};
+
+}  // namespace around_tests
