@@ -35,7 +35,8 @@ public:
     // Plays `clip` once after `setDelay` seconds; does nothing while muted. The source is chosen when
     // the delay ends.
     void PlayAudio(std::shared_ptr<const engine::AudioClip> clip, float setDelay = 0, float volume = 1);
-    // Starts `clip` looping at once on a pooled source and hands that source back; the caller stops it.
+    // Starts `clip` looping at once on a pooled source, whatever the delay and the mute, and hands that
+    // source back; the caller stops it, and a level load stops it too.
     engine::AudioSource* PlayLoopAudio(std::shared_ptr<const engine::AudioClip> clip, float setDelay = 0,
                                        float volume = 1);
     // Flips `mute` and records it in the player record; turning it on stops every source.
@@ -44,7 +45,8 @@ public:
 private:
     void StopAllAudioSource();
     engine::AudioSource& GetAudioSource();
-    engine::Routine PlayAudioRoutine(std::shared_ptr<const engine::AudioClip> clip, float delay, float volume);
+    engine::Routine PlayAudioRoutine(std::shared_ptr<const engine::AudioClip> clip, float delay,
+                                     float volume);
 
     engine::ComponentHandle<GameController> _gameController;
 };

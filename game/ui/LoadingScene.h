@@ -30,7 +30,8 @@ public:
 
     engine::Routine LoadingText();
     engine::Routine LoadMainScene();
-    void CompleteLoading(engine::AsyncOperation& operation);
+    // Runs after the main scene has replaced this one, so it touches only the engine's settings.
+    static void CompleteLoading(engine::AsyncOperation& operation);
 
 private:
     engine::Routine StartUp();

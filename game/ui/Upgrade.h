@@ -2,17 +2,23 @@
 
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
+#include "game/core/GameController.h"
+#include "game/levels/LevelController.h"
+#include "game/ui/UpgradeController.h"
 #include "game/ui/UpgradeTier.h"
+#include "game/ui/UpgradeUI.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Instantiate.h"
+#include "platform/engine/TypeName.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace game {
-
-class GameController;
-class LevelController;
-class UpgradeController;
-class UpgradeUI;
 
 // Something the player buys in tiers with money. The tier reached is kept in the player record under the
 // concrete class's name; the widgets on the same object show the next price, the buy label, the progress
@@ -27,12 +33,15 @@ public:
 
     void Start() override;
 
+    // The tier reached; a stored index past the list (tiers removed since) reads as the last tier.
     const UpgradeTier<T>& CurrentTier() const;
-    int CurrentTierIndex() const;
+    int CurrentTierIndex() const { return GetTierIndex(); }
     int MaxTierIndex() const { return static_cast<int>(Tiers.size()) - 1; }
 
 protected:
-    explicit Upgrade(std::type_index upgradeType);
+    // The concrete class names itself; its simple name is its key in the player record.
+    explicit Upgrade(const std::type_info& upgradeType)
+        : _upgradeName(engine::SimpleTypeName(upgradeType)), _upgradeType(upgradeType) {}
 
     std::vector<UpgradeTier<T>> Tiers;
 
@@ -41,13 +50,15 @@ private:
     int GetTierIndex() const;
     void IncreaseTierIndex();
     bool IsUpgradeAvailable() const;
-    bool IsMaxTierIndex() const;
+    bool IsMaxTierIndex() const { return CurrentTierIndex() >= MaxTierIndex(); }
     void SetUI();
     void SetMoneyText();
     void SetBuyText();
     void SetFillBar();
     void SetBuyButton();
     void SetBraces();
+    // The tier the next purchase buys, or null at the last tier.
+    const UpgradeTier<T>* NextTier() const;
 
     engine::ComponentHandle<GameController> _gameController;
     engine::ComponentHandle<LevelController> _levelController;
@@ -56,5 +67,118 @@ private:
     std::string _upgradeName;
     std::type_index _upgradeType;
 };
+
+template <class T>
+void Upgrade<T>::Start() {
+    _gameController = GameController::Request();
+    if (_gameController) _gameController->onMoneyChanged.AddListener(this, &Upgrade::SetUI);
+    _upgradeController = UpgradeController::Request();
+    if (_upgradeController) _upgradeController->OnUpgrade.AddListener(this, &Upgrade::SetUI);
+    _upgradeUI = GetComponent<UpgradeUI>();
+    if (_upgradeUI) _upgradeUI->AddListenerToBuyButton(this, &Upgrade::IncreaseTierIndex);
+    _levelController = LevelController::Request();
+    if (_levelController) _levelController->onLevelLoaded.AddListener(this, &Upgrade::InitializeUpgrade);
+    SetBraces();
+    SetUI();
+}
+
+template <class T>
+const UpgradeTier<T>& Upgrade<T>::CurrentTier() const {
+    static const UpgradeTier<T> none{};
+    if (Tiers.empty()) return none;
+    const int index = CurrentTierIndex();
+    return Tiers[static_cast<std::size_t>(index < 0 ? 0 : index > MaxTierIndex() ? MaxTierIndex() : index)];
+}
+
+template <class T>
+const UpgradeTier<T>* Upgrade<T>::NextTier() const {
+    const int next = CurrentTierIndex() + 1;
+    if (next < 0 || next > MaxTierIndex()) return nullptr;
+    return &Tiers[static_cast<std::size_t>(next)];
+}
+
+template <class T>
+void Upgrade<T>::InitializeUpgrade() {
+    if (_upgradeController) _upgradeController->RaiseUpgradeInitializatonEvent(gameObject(), _upgradeType);
+}
+
+template <class T>
+int Upgrade<T>::GetTierIndex() const {
+    if (!_gameController) return 0;
+    return _gameController->GetGameData().UpgradeData.try_emplace(_upgradeName, 0).first->second;
+}
+
+template <class T>
+void Upgrade<T>::IncreaseTierIndex() {
+    if (!IsUpgradeAvailable()) return;
+    _gameController->GetGameData().UpgradeData[_upgradeName] += 1;
+    // Already compared with the money held; spending refreshes every upgrade with the new index in place.
+    _gameController->SpendMoney(CurrentTier().Price);
+    if (_upgradeController) _upgradeController->RaiseUpgradeEvent(gameObject(), _upgradeType);
+}
+
+template <class T>
+bool Upgrade<T>::IsUpgradeAvailable() const {
+    const UpgradeTier<T>* next = IsMaxTierIndex() ? nullptr : NextTier();
+    return next && _gameController && _gameController->GetGameData().money >= next->Price;
+}
+
+template <class T>
+void Upgrade<T>::SetUI() {
+    SetMoneyText();
+    SetBuyText();
+    SetFillBar();
+    SetBuyButton();
+}
+
+template <class T>
+void Upgrade<T>::SetMoneyText() {
+    engine::Text* label = _upgradeUI ? _upgradeUI->MoneyText() : nullptr;
+    if (!label) return;
+    const UpgradeTier<T>* next = IsMaxTierIndex() ? nullptr : NextTier();
+    label->text = next ? "$" + std::to_string(next->Price) : std::string();
+}
+
+template <class T>
+void Upgrade<T>::SetBuyText() {
+    engine::Text* label = _upgradeUI ? _upgradeUI->BuyText() : nullptr;
+    if (!label) return;
+    label->text = IsMaxTierIndex() ? "MAX" : IsUpgradeAvailable() ? "BUY" : "NEED";
+}
+
+template <class T>
+void Upgrade<T>::SetFillBar() {
+    engine::Image* bar = _upgradeUI ? _upgradeUI->FillBar() : nullptr;
+    if (!bar) return;
+    // A single tier has nothing to progress through; it counts as complete rather than 0 / 0.
+    bar->fillAmount = MaxTierIndex() > 0
+                          ? static_cast<float>(CurrentTierIndex()) / static_cast<float>(MaxTierIndex())
+                          : 1.0f;
+}
+
+template <class T>
+void Upgrade<T>::SetBuyButton() {
+    engine::Button* button = _upgradeUI ? _upgradeUI->BuyButton() : nullptr;
+    if (button) button->interactable = IsUpgradeAvailable();
+}
+
+template <class T>
+void Upgrade<T>::SetBraces() {
+    if (MaxTierIndex() < 1) engine::Debug::LogError(_upgradeName + " needs at least two tiers");
+    engine::Image* bar = _upgradeUI ? _upgradeUI->FillBar() : nullptr;
+    engine::RectTransform* brace = _upgradeUI ? _upgradeUI->Brace() : nullptr;
+    if (!bar || !brace) return;
+    engine::RectTransform& barRect = bar->rectTransform();
+    const float width = barRect.size().x;
+    const int steps = MaxTierIndex();
+    // Steps - 1 marks split the bar into one equal step per tier bought.
+    for (int i = 1; i < steps; ++i) {
+        engine::GameObject& copy = engine::Instantiate(brace->gameObject(), &barRect.transform());
+        if (auto* mark = copy.GetComponent<engine::RectTransform>()) {
+            mark->SetAnchoredPosition(
+                {width / static_cast<float>(steps) * static_cast<float>(i), mark->anchoredPosition().y});
+        }
+    }
+}
 
 }  // namespace game

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/ui/Button.h"
 
 namespace engine {
-class Button;
 class Image;
 class RectTransform;
 class Text;
@@ -40,5 +40,10 @@ private:
     engine::ComponentHandle<engine::Image> _fillBar;
     engine::ComponentHandle<engine::RectTransform> _brace;
 };
+
+template <class T>
+void UpgradeUI::AddListenerToBuyButton(T* owner, void (T::*method)()) {
+    if (engine::Button* button = _buyButton.Get()) button->onClick.AddListener(owner, method);
+}
 
 }  // namespace game

@@ -1,0 +1,7 @@
+#include "game/ui/ExampleUpgrade.h"
+
+namespace game {
+
+ExampleUpgrade::ExampleUpgrade() : Upgrade<float>(typeid(ExampleUpgrade)) {}
+
+}  // namespace game
