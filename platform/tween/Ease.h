@@ -48,6 +48,8 @@ inline float EaseInOutSine(float t) {
 
 // For progress already inside [0, 1]: the per-frame path of a tween in the middle of a cycle.
 inline float EvaluateInside(Ease ease, float t) {
+    // The default ease first, on the straight path.
+    if (ease == Ease::OutQuad) [[likely]] return EaseOutQuad(t);
     switch (ease) {
         case Ease::Linear:
             return EaseLinear(t);

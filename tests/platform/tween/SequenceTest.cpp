@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "EngineFixture.h"
@@ -18,7 +19,9 @@ protected:
     std::vector<std::string> trace;
 
     std::function<void()> Note(std::string what) {
-        return [this, what] { trace.push_back(what + "@" + std::to_string(Time::frameCount())); };
+        return [this, what = std::move(what)] {
+            trace.push_back(what + "@" + std::to_string(Time::frameCount()));
+        };
     }
     static TweenHandle Linear(TweenHandle tween) { return tween.SetEase(Ease::Linear); }
     // Steps to `seconds` after the start of the test.
