@@ -1,0 +1,129 @@
+#include "game/levels/LevelController.h"
+
+#include <string>
+
+#include "game/core/GameController.h"
+#include "game/levels/LevelValidator.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Instantiate.h"
+#include "platform/engine/Random.h"
+
+namespace game {
+
+void LevelController::Awake() {
+    Singleton::Awake();
+    onLevelLoaded = engine::GameEvent{};
+    if (useLevelOrder) SetLevels();
+}
+
+void LevelController::Start() {
+    _gameController = GameController::Request();
+    GameController* game = _gameController.Get();
+    if (!game) return;
+    game->onLevelChanged.AddListener(this, &LevelController::LevelComplete);
+    if (setCurrentLevelManual > 0) game->GetGameData().level = setCurrentLevelManual - 1;
+    if (autoLoad) {
+        ClearPreviousLevel();
+        GetLevelToLoad(game->GetGameData().level);
+    }
+}
+
+void LevelController::SetLevels() {
+    levels.clear();
+    if (!levelOrder) {
+        engine::Debug::LogError("LevelController: useLevelOrder is set but levelOrder names no level order");
+        return;
+    }
+    levels = levelOrder->levelOrder;
+}
+
+void LevelController::LevelComplete(int levelIndex) {
+    ClearPreviousLevel();
+    GetLevelToLoad(levelIndex);
+}
+
+void LevelController::GetLevelToLoad(int levelIndex) {
+    if (testLevel) {
+        Load(testLevel);
+        return;
+    }
+    if (levelIndex < 0) {
+        engine::Debug::LogError("LevelController: there is no level " + std::to_string(levelIndex));
+        return;
+    }
+    if (levelIndex < static_cast<int>(levels.size())) {
+        Load(levels[static_cast<std::size_t>(levelIndex)]);
+        return;
+    }
+    const int t = RemoveTutorialLevels();
+    _tutorialLevelCount = t;
+    const int n = static_cast<int>(levels.size());
+    if (n == 0) {
+        engine::Debug::LogError("LevelController: no level to load for level " +
+                                std::to_string(levelIndex + 1) +
+                                ", the list holds no level besides tutorial levels");
+        return;
+    }
+    const int index =
+        loadingType == LoadType::StartOver ? StartOverIndex(levelIndex, t) : engine::Random::Range(0, n);
+    if (index >= 0) Load(levels[static_cast<std::size_t>(index)]);
+}
+
+int LevelController::StartOverIndex(int levelIndex, int tutorialLevels) const {
+    const int n = static_cast<int>(levels.size());
+    const int index = repeatLevelStart - 1 + (levelIndex - tutorialLevels) % n;
+    if (index < 0 || index >= n) {
+        engine::Debug::LogError("LevelController: repeatLevelStart " + std::to_string(repeatLevelStart) +
+                                " gives entry " + std::to_string(index) + " for level " +
+                                std::to_string(levelIndex + 1) + ", outside the " + std::to_string(n) +
+                                " levels");
+        return -1;
+    }
+    return index;
+}
+
+int LevelController::RemoveTutorialLevels() {
+    int count = 0;
+    for (std::size_t i = 0; i < levels.size();) {
+        if (levels[i] && levels[i]->isTutorialLevel) {
+            levels.erase(levels.begin() + static_cast<std::ptrdiff_t>(i));
+            ++count;
+        } else {
+            ++i;
+        }
+    }
+    return count;
+}
+
+void LevelController::ClearPreviousLevel() {
+    engine::GameObject* level = _currentLevelObject.Get();
+    if (!level) return;
+    engine::Destroy(*level);
+    _currentLevelObject = {};
+    _currentLevelData = {};
+}
+
+void LevelController::Load(const engine::AssetRef<LevelData>& levelData) {
+    // A board that breaks the slot rules cannot be dealt, so it is refused before anything is built.
+    const std::vector<std::string> faults = LevelValidator::FindFaults(levelData);
+    if (!faults.empty()) {
+        for (const std::string& fault : faults) engine::Debug::LogError(fault);
+        engine::Debug::LogError(LevelValidator::Describe(levelData) + " is refused and was not built");
+        return;
+    }
+    _currentLevelData = levelData;
+    StartCoroutine(LoadLevel(levelData));
+}
+
+engine::Routine LevelController::LoadLevel(engine::AssetRef<LevelData> levelData) {
+    _currentLevelData = levelData;
+    const engine::GameObject& root = levelData->levelObject->gameObject();
+    engine::GameObject& level = engine::GameObject::Create(root.name());
+    _currentLevelObject = level.handle();
+    engine::Instantiate(root, &level.transform());
+    co_await engine::NextFrame{};
+    onLevelLoaded.Invoke();
+}
+
+}  // namespace game

@@ -1,0 +1,197 @@
+#include "game/puzzle/Slot.h"
+
+#include <algorithm>
+
+#include "game/feedback/CameraController.h"
+#include "game/feedback/HapticFeedbackController.h"
+#include "game/puzzle/Block.h"
+#include "game/puzzle/SameColor.h"
+#include "game/puzzle/SlotController.h"
+#include "game/puzzle/VoxelModel.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Instantiate.h"
+#include "platform/engine/Random.h"
+
+namespace game {
+namespace {
+constexpr float kClearDelay = 0.3f;
+constexpr float kBurstInterval = 0.05f;
+}  // namespace
+
+void Slot::Start() {
+    SlotController* controller = gameObject().GetComponentInParent<SlotController>();
+    if (!controller) {
+        engine::Debug::LogError("Slot \"" + gameObject().Path() + "\" has no SlotController above it");
+        return;
+    }
+    if (const auto fault = FindDataFault()) {
+        // Levels are checked when they load; a slot placed by other means stays off the board instead.
+        engine::Debug::LogError("Slot \"" + gameObject().Path() + "\" cannot be dealt: " + *fault);
+        return;
+    }
+    _slotController = controller;
+    controller->AddSlot(*this);
+    _blocks.clear();
+    _blocks.reserve(static_cast<std::size_t>(_maxBlockCount));
+    SetBlockPositions();
+    InstantiateBlocks(_initialBlockCount, false);
+}
+
+void Slot::OnPointerDown() {
+    SlotController* controller = _slotController.Get();
+    if (!controller || controller->IsFinished() || controller->IsInputRestricted()) return;
+    controller->SelectSlot(*this);
+}
+
+Block* Slot::TopBlock() const {
+    return _blocks.empty() ? nullptr : _blocks.back().Get();
+}
+
+std::vector<Block*> Slot::Blocks() const {
+    std::vector<Block*> out;
+    out.reserve(_blocks.size());
+    for (const auto& block : _blocks) out.push_back(block.Get());
+    return out;
+}
+
+std::optional<std::string> Slot::FindDataFault() const {
+    if (_maxBlockCount < 1)
+        return "_maxBlockCount is " + std::to_string(_maxBlockCount) + ", it needs at least one place";
+    if (_initialBlockCount < 0) return "_initialBlockCount is " + std::to_string(_initialBlockCount);
+    if (_initialBlockCount > _maxBlockCount)
+        return "_initialBlockCount " + std::to_string(_initialBlockCount) + " is more than its " +
+               std::to_string(_maxBlockCount) + " places (_maxBlockCount)";
+    if (_blockColors.empty()) return "_blockColors is empty";
+    if (!_blockTemplate) return "_blockTemplate is not set";
+    if (!_blockHolder) return "_blockHolder is not set";
+    return std::nullopt;
+}
+
+void Slot::SetBlockPositions() {
+    _blockPositions.clear();
+    const engine::Vector3 base = _blockHolder->transform().position();
+    const engine::Vector3 forward = _slotController->transform().forward();
+    for (int i = 0; i < _maxBlockCount; ++i)
+        _blockPositions.push_back(base + forward * (_spacing * static_cast<float>(i)));
+}
+
+void Slot::InstantiateBlocks(int blockCount, bool playAnimation) {
+    for (int i = 0; i < blockCount; ++i) {
+        Block* block = engine::Instantiate(_blockTemplate->gameObject()).GetComponent<Block>();
+        const int k = engine::Random::Range(0, static_cast<int>(_blockColors.size()));
+        block->Initialize(_blockColors[static_cast<std::size_t>(k)]);
+        AddBlock(*block);
+        if (playAnimation) block->PlaySpawnAnimation();
+    }
+}
+
+void Slot::AddBlock(Block& block) {
+    _blocks.emplace_back(&block);
+    engine::Transform& t = block.transform();
+    t.SetParent(&_blockHolder->transform(), true);
+    t.SetPosition(_blockPositions[static_cast<std::size_t>(BlockCount() - 1)]);
+    t.SetRotation(_slotController->transform().rotation());
+    TryToClearSlot();
+}
+
+std::vector<Block*> Slot::GetTopColumn() const {
+    std::vector<Block*> column;
+    const Block* top = TopBlock();
+    for (auto it = _blocks.rbegin(); it != _blocks.rend(); ++it) {
+        Block* block = it->Get();
+        if (!SameColor(block->Color(), top->Color())) break;
+        column.push_back(block);
+    }
+    std::reverse(column.begin(), column.end());
+    return column;
+}
+
+int Slot::IndexOf(const Block& block) const {
+    for (std::size_t i = 0; i < _blocks.size(); ++i) {
+        if (_blocks[i].Get() == &block) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void Slot::MoveBlocksVertically(const std::vector<Block*>& blocks, float height) {
+    for (Block* block : blocks) {
+        const auto i = static_cast<std::size_t>(IndexOf(*block));
+        block->Move(_blockPositions[i] + engine::Vector3(0, height, 0));
+    }
+}
+
+void Slot::Select() {
+    MoveBlocksVertically(GetTopColumn(), 1);
+    SetOutline(true);
+    if (auto* haptics = HapticFeedbackController::Instance()) haptics->VibrateLight();
+}
+
+void Slot::Deselect() {
+    MoveBlocksVertically(GetTopColumn(), 0);
+    SetOutline(false);
+}
+
+void Slot::SetOutline(bool active) {
+    for (Block* block : GetTopColumn()) block->SetOutline(active);
+}
+
+void Slot::SendBlocksTo(Slot& targetSlot) {
+    const std::vector<Block*> column = GetTopColumn();
+    const int length = static_cast<int>(column.size());
+    const int n = std::clamp(length, 0, std::max(targetSlot.EmptyBlockCount(), 0));
+    std::vector<Block*> moved;
+    for (int index = length - 1; index >= length - n; --index) {
+        Block* block = column[static_cast<std::size_t>(index)];
+        _blocks.erase(_blocks.begin() + IndexOf(*block));
+        moved.push_back(block);
+    }
+    std::reverse(moved.begin(), moved.end());
+    targetSlot.TakeBlocksFrom(*this, moved);
+    _slotController->RestrictInput();
+    if (auto* haptics = HapticFeedbackController::Instance()) haptics->VibrateRigid();
+}
+
+void Slot::TakeBlocksFrom(Slot& /*sourceSlot*/, const std::vector<Block*>& blocks) {
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        Block* block = blocks[i];
+        _blocks.emplace_back(block);
+        block->transform().SetParent(&_blockHolder->transform(), true);
+        const auto p = _blocks.size() - 1;
+        block->Jump(_blockPositions[p], (static_cast<float>(i) + 5.0f) * 1.2f);
+        block->SetOutline(false);
+    }
+    TryToClearSlot();
+    _slotController->CheckForLoss();
+}
+
+void Slot::TryToClearSlot() {
+    if (BlockCount() < _maxBlockCount) return;
+    const Block* top = TopBlock();
+    for (const auto& block : _blocks) {
+        if (!SameColor(block->Color(), top->Color())) return;
+    }
+    _slotController->RestrictInput();
+    Invoke(&Slot::ClearSlot, kClearDelay);
+}
+
+void Slot::ClearSlot() {
+    std::reverse(_blocks.begin(), _blocks.end());
+    if (auto* camera = CameraController::Instance()) camera->FovShake(59.6f, 0.05f);
+    for (std::size_t i = 0; i < _blocks.size(); ++i) {
+        if (Block* block = _blocks[i].Get()) block->SelfDestroy(static_cast<float>(i) * kBurstInterval);
+    }
+    _blocks.clear();
+    SlotController* controller = _slotController.Get();
+    if (VoxelModel* model = controller ? controller->VoxelModel() : nullptr) {
+        model->ActivateVoxels(controller->VoxelMultiplier() * _maxBlockCount);
+    }
+}
+
+void Slot::AddRandomBlocks(int count) {
+    InstantiateBlocks(std::clamp(count, 0, std::max(EmptyBlockCount(), 0)), true);
+    _slotController->CheckForLoss();
+    _slotController->RestrictInput();
+}
+
+}  // namespace game

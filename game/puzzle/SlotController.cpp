@@ -1,0 +1,198 @@
+#include "game/puzzle/SlotController.h"
+
+#include "game/core/GameController.h"
+#include "game/feedback/CameraController.h"
+#include "game/feedback/HapticFeedbackController.h"
+#include "game/feedback/Tutorial.h"
+#include "game/puzzle/Block.h"
+#include "game/puzzle/SameColor.h"
+#include "game/puzzle/Slot.h"
+#include "game/puzzle/VoxelModel.h"
+#include "game/ui/UIController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
+
+namespace game {
+namespace {
+constexpr float kInputRestriction = 0.3f;
+constexpr float kWinDelay = 5.0f;
+constexpr float kBoardSlide = 5.0f;
+constexpr float kBoardSlideDuration = 1.0f;
+// The hand taps a little in front of a slot, along world +z.
+constexpr engine::Vector3 kTutorialOffset{0, 0, 3};
+
+HapticFeedbackController* Haptics() {
+    return HapticFeedbackController::Instance();
+}
+}  // namespace
+
+void SlotController::Start() {
+    if (UIController* ui = UIController::Instance()) _addBlockButton = ui->AddBlockButton;
+    if (engine::Button* button = _addBlockButton.Get()) {
+        button->onClick.AddListener(this, &SlotController::AddBlock);
+        _addBlockHaptic = button->onClick.AddListener([] {
+            if (auto* haptics = Haptics()) haptics->VibrateSelection();
+        });
+    }
+    if (game::VoxelModel* model = _voxelModel.Get()) model->OnWin.AddListener(this, &SlotController::OnWin);
+    if (auto* camera = CameraController::Instance()) camera->SetCameraStatus(CameraStatus::Camera1, 0);
+    StartCoroutine(WaitAndShowFirstTutorial());
+}
+
+void SlotController::OnDestroy() {
+    // The button belongs to the HUD, which outlives every level.
+    if (engine::Button* button = _addBlockButton.Get()) {
+        button->onClick.RemoveListener(this, &SlotController::AddBlock);
+        button->onClick.RemoveListener(_addBlockHaptic);
+    }
+}
+
+void SlotController::AddSlot(Slot& slot) {
+    _slots.emplace_back(&slot);
+}
+
+Slot* SlotController::SelectedSlot() const {
+    return _selectedSlot.Get();
+}
+
+game::VoxelModel* SlotController::VoxelModel() const {
+    return _voxelModel.Get();
+}
+
+std::vector<Slot*> SlotController::Slots() const {
+    std::vector<Slot*> out;
+    for (const auto& slot : _slots) {
+        if (Slot* s = slot.Get()) out.push_back(s);
+    }
+    return out;
+}
+
+void SlotController::Deselect() {
+    if (Slot* selected = _selectedSlot.Get()) selected->Deselect();
+    _selectedSlot = {};
+}
+
+void SlotController::SelectSlot(Slot& slot) {
+    Slot* selected = _selectedSlot.Get();
+    if (selected == &slot) {
+        Deselect();
+    } else if (!selected) {
+        _selectedSlot = &slot;
+        slot.Select();
+    } else {
+        const Block* target = slot.TopBlock();
+        const Block* source = selected->TopBlock();
+        const bool accepted = !target || (source && SameColor(source->Color(), target->Color()));
+        if (accepted) {
+            selected->SendBlocksTo(slot);
+            Deselect();
+        } else {
+            Deselect();
+            if (auto* haptics = Haptics()) haptics->VibrateWarning();
+        }
+    }
+
+    const GameController* game = GameController::Instance();
+    Tutorial* tutorial = Tutorial::Instance();
+    if (!game || !tutorial || game->GetGameData().HasTutorialShown) return;
+    if (tutorial->TutorialIndex == 0) {
+        tutorial->Hide();
+        ShowSecondTutorial();
+    } else if (tutorial->TutorialIndex == 1) {
+        tutorial->Hide();
+        ShowThirdTutorial();
+    }
+}
+
+void SlotController::RestrictInput() {
+    _isInputRestricted = true;
+    CancelInvoke(&SlotController::ReleaseInput);
+    Invoke(&SlotController::ReleaseInput, kInputRestriction);
+}
+
+void SlotController::ReleaseInput() {
+    _isInputRestricted = false;
+}
+
+void SlotController::CheckForLoss() {
+    for (const auto& slot : _slots) {
+        if (const Slot* s = slot.Get(); s && s->EmptyBlockCount() > 0) return;
+    }
+    _isFinished = true;
+    if (auto* game = GameController::Instance()) game->LoseGame();
+    if (auto* haptics = Haptics()) haptics->VibrateFailure();
+}
+
+void SlotController::AddBlock() {
+    if (_selectedSlot) Deselect();
+    for (Slot* slot : Slots()) slot->AddRandomBlocks(_blockCount);
+
+    GameController* game = GameController::Instance();
+    Tutorial* tutorial = Tutorial::Instance();
+    if (!game || !tutorial || game->GetGameData().HasTutorialShown || tutorial->TutorialIndex != 2) return;
+    tutorial->Hide();
+    game->GetGameData().HasTutorialShown = true;
+}
+
+void SlotController::OnWin() {
+    _isFinished = true;
+    if (auto* camera = CameraController::Instance()) camera->SetCameraStatus(CameraStatus::Camera2, 0);
+    Invoke(&SlotController::Win, kWinDelay);
+    if (engine::GameObject* mesh = _mesh.Get()) {
+        engine::Transform& board = mesh->transform();
+        engine::Tweens::MoveZ(board, board.position().z - kBoardSlide, kBoardSlideDuration)
+            .SetEase(engine::Ease::Linear);
+    }
+    if (auto* haptics = Haptics()) haptics->VibrateSuccess();
+}
+
+void SlotController::Win() {
+    if (auto* game = GameController::Instance()) game->CompleteGame();
+}
+
+engine::Routine SlotController::WaitAndShowFirstTutorial() {
+    co_await engine::EndOfFrame{};
+    const GameController* game = GameController::Instance();
+    Tutorial* tutorial = Tutorial::Instance();
+    if (!game || !tutorial || game->GetGameData().HasTutorialShown || tutorial->TutorialIndex != -1)
+        co_return;
+    for (Slot* slot : Slots()) {
+        if (Slot* partner = GetPair(*slot)) {
+            _pairSlotForTutorial = partner;
+            tutorial->Tap(slot->transform().position() + kTutorialOffset);
+            tutorial->TutorialIndex = 0;
+            co_return;
+        }
+    }
+}
+
+Slot* SlotController::GetPair(const Slot& slot) const {
+    const Block* top = slot.TopBlock();
+    if (!top) return nullptr;
+    for (Slot* other : Slots()) {
+        if (other == &slot) continue;
+        if (const Block* otherTop = other->TopBlock(); otherTop && SameColor(top->Color(), otherTop->Color()))
+            return other;
+    }
+    return nullptr;
+}
+
+void SlotController::ShowSecondTutorial() {
+    Tutorial* tutorial = Tutorial::Instance();
+    Slot* partner = _pairSlotForTutorial.Get();
+    if (!tutorial || !partner) return;
+    tutorial->Tap(partner->transform().position() + kTutorialOffset);
+    tutorial->TutorialIndex = 1;
+}
+
+void SlotController::ShowThirdTutorial() {
+    Tutorial* tutorial = Tutorial::Instance();
+    engine::Button* button = _addBlockButton.Get();
+    if (!tutorial || !button) return;
+    const engine::Vector3 at = button->transform().position();
+    tutorial->ShowAtUI({at.x, at.y});
+    tutorial->TutorialIndex = 2;
+}
+
+}  // namespace game
