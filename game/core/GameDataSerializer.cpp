@@ -12,22 +12,22 @@ namespace game {
 namespace {
 
 using engine::BinaryType;
-using engine::NrbfMember;
+using engine::NrbfMemberLayout;
 using engine::PrimitiveType;
 
 constexpr std::int32_t kRootId = 1;
 constexpr std::int32_t kLibraryId = 2;
 
-constexpr NrbfMember Int32Member(std::string_view name) {
+constexpr NrbfMemberLayout Int32Member(std::string_view name) {
     return {name, BinaryType::Primitive, PrimitiveType::Int32};
 }
-constexpr NrbfMember BooleanMember(std::string_view name) {
+constexpr NrbfMemberLayout BooleanMember(std::string_view name) {
     return {name, BinaryType::Primitive, PrimitiveType::Boolean};
 }
-constexpr NrbfMember StringMember(std::string_view name) {
+constexpr NrbfMemberLayout StringMember(std::string_view name) {
     return {name, BinaryType::String};
 }
-constexpr NrbfMember SystemClassMember(std::string_view name, std::string_view type) {
+constexpr NrbfMemberLayout SystemClassMember(std::string_view name, std::string_view type) {
     return {name, BinaryType::SystemClass, PrimitiveType::None, type};
 }
 

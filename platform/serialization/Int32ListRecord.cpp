@@ -11,9 +11,9 @@ namespace engine {
 namespace {
 
 constexpr std::array kMembers{
-    NrbfMember{"_items", BinaryType::PrimitiveArray, PrimitiveType::Int32},
-    NrbfMember{"_size", BinaryType::Primitive, PrimitiveType::Int32},
-    NrbfMember{"_version", BinaryType::Primitive, PrimitiveType::Int32},
+    NrbfMemberLayout{"_items", BinaryType::PrimitiveArray, PrimitiveType::Int32},
+    NrbfMemberLayout{"_size", BinaryType::Primitive, PrimitiveType::Int32},
+    NrbfMemberLayout{"_version", BinaryType::Primitive, PrimitiveType::Int32},
 };
 constexpr NrbfClassLayout kLayout{dotnet::kInt32List.name, kMembers};
 

@@ -39,13 +39,19 @@ public:
     std::string_view ReadString(const char* what, std::size_t maxBytes);
     // The same without the UTF-8 check, for text the caller checks itself (see RequireUtf8).
     std::string_view ReadStringBytes(const char* what, std::size_t maxBytes) {
-        // Names are short: a one-byte length that fits is settled here.
-        if (_offset < _size) {
-            const auto length = static_cast<std::uint8_t>(_data[_offset]);
-            if (length < 0x80 && length < _size - _offset && length <= maxBytes) {
-                const std::string_view text(_data + _offset + 1, length);
-                _offset += 1 + std::size_t{length};
-                return text;
+        // Names take one length byte and type names two: those lengths are settled here when they fit.
+        if (_size - _offset >= 2) {
+            const auto first = static_cast<std::uint8_t>(_data[_offset]);
+            const auto second = static_cast<std::uint8_t>(_data[_offset + 1]);
+            const bool oneByte = first < 0x80;
+            if (oneByte || second < 0x80) {
+                const std::size_t prefix = oneByte ? 1 : 2;
+                const std::size_t length = oneByte ? first : (first & 0x7Fu) | (std::size_t{second} << 7);
+                if (length <= maxBytes && length <= _size - _offset - prefix) {
+                    const std::string_view text(_data + _offset + prefix, length);
+                    _offset += prefix + length;
+                    return text;
+                }
             }
         }
         return ReadStringBytesSlowly(what, maxBytes);

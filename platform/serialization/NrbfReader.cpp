@@ -397,13 +397,12 @@ void NrbfParser::ReadTypeInfo(BinaryType type, NrbfMember& member) {
             break;
         case BinaryType::SystemClass:
         case BinaryType::Class: {
+            // The class a member holds is checked here; its objects carry their own class records.
             const std::size_t offset = _in.Offset();
-            member.className = _in.ReadStringBytes("type name", _limits.maxStringBytes);
-            CheckAccepted(member.className, offset);
+            CheckAccepted(_in.ReadStringBytes("type name", _limits.maxStringBytes), offset);
             if (type == BinaryType::Class) {
                 const std::size_t libraryOffset = _in.Offset();
-                member.libraryId = _in.ReadInt32("library id");
-                NoteLibraryUse(member.libraryId, libraryOffset);
+                NoteLibraryUse(_in.ReadInt32("library id"), libraryOffset);
             }
             break;
         }

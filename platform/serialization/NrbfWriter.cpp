@@ -45,7 +45,7 @@ void NrbfWriter::WriteLibrary(std::int32_t libraryId, std::string_view name) {
     WriteString(name);
 }
 
-void NrbfWriter::WriteTypeInfo(const NrbfMember& member) {
+void NrbfWriter::WriteTypeInfo(const NrbfMemberLayout& member) {
     switch (member.type) {
         case BinaryType::Primitive:
         case BinaryType::PrimitiveArray:
@@ -78,13 +78,13 @@ void NrbfWriter::WriteClass(std::int32_t objectId, const NrbfClassLayout& layout
     WriteInt32(objectId);
     WriteString(layout.name);
     WriteInt32(static_cast<std::int32_t>(layout.members.size()));
-    for (const NrbfMember& member : layout.members) {
+    for (const NrbfMemberLayout& member : layout.members) {
         WriteString(member.name);
     }
-    for (const NrbfMember& member : layout.members) {
+    for (const NrbfMemberLayout& member : layout.members) {
         WriteByte(static_cast<std::uint8_t>(member.type));
     }
-    for (const NrbfMember& member : layout.members) {
+    for (const NrbfMemberLayout& member : layout.members) {
         WriteTypeInfo(member);
     }
     if (libraryId != 0) {
@@ -137,7 +137,8 @@ void NrbfWriter::WriteObjectArray(std::int32_t objectId, std::int32_t length) {
     WriteInt32(length);
 }
 
-void NrbfWriter::WriteBinaryArray(std::int32_t objectId, std::int32_t length, const NrbfMember& element) {
+void NrbfWriter::WriteBinaryArray(std::int32_t objectId, std::int32_t length,
+                                  const NrbfMemberLayout& element) {
     WriteRecordType(RecordType::BinaryArray);
     WriteInt32(objectId);
     WriteByte(static_cast<std::uint8_t>(BinaryArrayType::Single));

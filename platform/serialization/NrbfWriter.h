@@ -31,7 +31,7 @@ public:
     // A one-dimensional array of `length` elements, which follow as records.
     void WriteObjectArray(std::int32_t objectId, std::int32_t length);
     // A one-dimensional array whose elements, which follow as records, have the type of `element`.
-    void WriteBinaryArray(std::int32_t objectId, std::int32_t length, const NrbfMember& element);
+    void WriteBinaryArray(std::int32_t objectId, std::int32_t length, const NrbfMemberLayout& element);
     void WriteMessageEnd();
 
     void WriteInt32(std::int32_t value);
@@ -43,7 +43,7 @@ private:
     void Append(const void* data, std::size_t count);
     // Length-prefixed.
     void WriteString(std::string_view text);
-    void WriteTypeInfo(const NrbfMember& member);
+    void WriteTypeInfo(const NrbfMemberLayout& member);
 
     std::vector<std::uint8_t>& _out;
     // Layouts written so far, with the object that carried the description.

@@ -9,27 +9,27 @@ namespace engine {
 namespace {
 
 constexpr std::array kEmptyMembers{
-    NrbfMember{"Version", BinaryType::Primitive, PrimitiveType::Int32},
-    NrbfMember{"Comparer", BinaryType::SystemClass, PrimitiveType::None, dotnet::kStringComparer.name},
-    NrbfMember{"HashSize", BinaryType::Primitive, PrimitiveType::Int32},
+    NrbfMemberLayout{"Version", BinaryType::Primitive, PrimitiveType::Int32},
+    NrbfMemberLayout{"Comparer", BinaryType::SystemClass, PrimitiveType::None, dotnet::kStringComparer.name},
+    NrbfMemberLayout{"HashSize", BinaryType::Primitive, PrimitiveType::Int32},
 };
 constexpr std::array kFilledMembers{
     kEmptyMembers[0],
     kEmptyMembers[1],
     kEmptyMembers[2],
-    NrbfMember{"KeyValuePairs", BinaryType::SystemClass, PrimitiveType::None,
-               dotnet::kStringInt32PairArray.name},
+    NrbfMemberLayout{"KeyValuePairs", BinaryType::SystemClass, PrimitiveType::None,
+                     dotnet::kStringInt32PairArray.name},
 };
 constexpr NrbfClassLayout kEmptyLayout{dotnet::kStringInt32Dictionary.name, kEmptyMembers};
 constexpr NrbfClassLayout kFilledLayout{dotnet::kStringInt32Dictionary.name, kFilledMembers};
 constexpr NrbfClassLayout kComparerLayout{dotnet::kStringComparer.name, {}};
 
 constexpr std::array kPairMembers{
-    NrbfMember{"key", BinaryType::String},
-    NrbfMember{"value", BinaryType::Primitive, PrimitiveType::Int32},
+    NrbfMemberLayout{"key", BinaryType::String},
+    NrbfMemberLayout{"value", BinaryType::Primitive, PrimitiveType::Int32},
 };
 constexpr NrbfClassLayout kPairLayout{dotnet::kStringInt32Pair.name, kPairMembers};
-constexpr NrbfMember kPairElement{
+constexpr NrbfMemberLayout kPairElement{
     {}, BinaryType::SystemClass, PrimitiveType::None, dotnet::kStringInt32Pair.name};
 
 // A hash table size as the runtime picks one: a prime no smaller than the entry count (and at least 3).

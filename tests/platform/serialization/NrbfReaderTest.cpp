@@ -218,7 +218,7 @@ TEST(NrbfReader, FindsObjectsWhateverTheirIds) {
 }
 
 TEST(NrbfWriter, DescribesAClassOnceAndPacksNullRuns) {
-    static constexpr std::array kMembers{NrbfMember{"v", BinaryType::Primitive, PrimitiveType::Int32}};
+    static constexpr std::array kMembers{NrbfMemberLayout{"v", BinaryType::Primitive, PrimitiveType::Int32}};
     static constexpr NrbfClassLayout kPoint{"Point", kMembers};
     std::vector<std::uint8_t> bytes;
     NrbfWriter writer(bytes);
