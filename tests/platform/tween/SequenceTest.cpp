@@ -103,6 +103,28 @@ TEST_F(SequenceTest, YoyoLoopsPlayTheTimelineBackwards) {
     EXPECT_TRUE(pulse.IsActive());
 }
 
+TEST_F(SequenceTest, ANestedSequencePlaysAndRewindsWithItsParent) {
+    const SequenceHandle inner = Tweens::Sequence()
+                                     .Append(Linear(Tweens::MoveX(cube, 2, 0.5f)))
+                                     .Append(Linear(Tweens::MoveX(cube, 0, 0.5f)));
+    Tweens::Sequence()
+        .Append(there)
+        .Append(Linear(Tweens::ScaleY(cube, 2, 1)))
+        .SetLoops(2)
+        .OnComplete(Note("done"));
+    StepTo(0.25);
+    EXPECT_NEAR(cube.position().x, 1, 1e-3);
+    StepTo(1.5);
+    EXPECT_NEAR(cube.localScale().y, 1.5, 1e-3);
+    StepTo(2.25);
+    EXPECT_NEAR(cube.position().x, 1, 1e-3);
+    EXPECT_EQ(cube.localScale().y, 1);
+    StepTo(4);
+    EXPECT_EQ(cube.localScale().y, 2);
+    EXPECT_EQ(trace, (std::vector<std::string>{"done@240"}));
+    EXPECT_EQ(Tweens::liveCount(), 0u);
+}
+
 TEST_F(SequenceTest, KillStopsEveryChildAndFiresNothing) {
     const SequenceHandle sequence = Tweens::Sequence()
                                         .Append(Linear(Tweens::MoveX(cube, 2, 1)).OnComplete(Note("moved")))
