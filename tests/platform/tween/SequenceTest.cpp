@@ -108,7 +108,7 @@ TEST_F(SequenceTest, ANestedSequencePlaysAndRewindsWithItsParent) {
                                      .Append(Linear(Tweens::MoveX(cube, 2, 0.5f)))
                                      .Append(Linear(Tweens::MoveX(cube, 0, 0.5f)));
     Tweens::Sequence()
-        .Append(there)
+        .Append(inner)
         .Append(Linear(Tweens::ScaleY(cube, 2, 1)))
         .SetLoops(2)
         .OnComplete(Note("done"));
