@@ -110,6 +110,20 @@ TEST_F(GameControllerTest, ReplacedRecordIsKeptByTheNextRun) {
     EXPECT_FALSE(HasLog("Save Data Deleted."));
 }
 
+TEST_F(GameControllerTest, DuplicateControllerLoadsTheRecordAndThenGoes) {
+    GameController& first = AddGameController();
+    first.GetGameData().money = 33;
+    first.StartGame();
+    first.CompleteGame();
+    ClearLog();
+    GameController& second = AddGameController();
+    EXPECT_FALSE(HasLog("There is no saved file"));
+    EXPECT_EQ(second.GetGameData().money, 33) << "the duplicate read the file the first one wrote";
+    Step();
+    EXPECT_EQ(GameController::Instance(), &first);
+    EXPECT_EQ(engine->activeScene().FindObjectsOfType<GameController>().size(), 1u);
+}
+
 TEST_F(GameControllerTest, UnreadableFileIsKeptAsideAndAFreshRecordSaved) {
     std::ofstream(SavePath(), std::ios::binary) << "not a save file";
     GameController& game = AddGameController();
