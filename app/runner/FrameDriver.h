@@ -2,12 +2,15 @@
 
 #include <string>
 
+
 namespace runner {
 
 // Where frames come from: a window with real time and rendering, or a headless loop with a fixed step.
 class FrameDriver {
 public:
     virtual ~FrameDriver() = default;
+    // The engine exists now: attach what draws its frames.
+    virtual void OnEngineCreated() {}
     // Pumps the platform's events into the engine and returns this frame's time in seconds.
     virtual double BeginFrame() = 0;
     // Presents the rendered frame and paces to the target frame rate.

@@ -69,6 +69,7 @@ int Run(const std::vector<std::string>& args, const RunnerSetup& setup, std::ost
     }
 
     engine::Engine engine(engine::EngineConfig{options.seed});
+    driver->OnEngineCreated();
     std::unique_ptr<RunnerHost> host = setup.setUp(engine, options, *driver);
     if (!host) {
         err << "the game could not start\n";

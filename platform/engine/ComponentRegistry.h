@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/Assets.h"
 #include "platform/engine/FieldVisitors.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/PersistentCall.h"

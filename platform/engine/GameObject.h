@@ -65,13 +65,14 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 
-    Scene* _scene;
-    std::string _name;
+    // The transform comes first: tweens and the renderer touch it for every object every frame.
+    Transform _transform;
+    HandleId _id;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _markedForDestruction = false;
-    Transform _transform;
-    HandleId _id;
+    Scene* _scene;
+    std::string _name;
     std::vector<std::unique_ptr<Component>> _components;
 };
 

@@ -84,13 +84,14 @@ private:
 
     static inline std::uint64_t _latestChangeStamp = 0;
 
-    GameObject* _owner;
+    // What a position write and the renderer's per-object check touch sits together at the front.
     Transform* _parent = nullptr;
-    std::vector<Transform*> _children;
+    std::uint64_t _changeStamp = 0;
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::one();
-    std::uint64_t _changeStamp = 0;
+    GameObject* _owner;
+    std::vector<Transform*> _children;
 };
 
 }  // namespace engine

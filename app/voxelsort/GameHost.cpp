@@ -1,0 +1,47 @@
+#include "app/voxelsort/GameHost.h"
+
+#include "app/bot/Bot.h"
+#include "app/bot/ScreenPoints.h"
+#include "game/puzzle/Slot.h"
+#include "game/puzzle/SlotController.h"
+#include "platform/engine/Engine.h"
+#include "platform/ui/RectTransform.h"
+
+namespace voxelsort {
+
+GameHost::GameHost(runner::FrameDriver& driver, std::optional<int> autoplayLevels) : _driver(driver) {
+    if (autoplayLevels) {
+        _bot = std::make_unique<bot::Bot>();
+        _autoplayLevels = *autoplayLevels;
+    }
+}
+
+GameHost::~GameHost() = default;
+
+std::optional<engine::Vector2> GameHost::SlotScreenPoint(int index) {
+    auto* board = engine::Engine::Current()->activeScene().FindObjectOfType<game::SlotController>();
+    if (!board) return std::nullopt;
+    const auto slots = board->Slots();
+    if (index < 0 || index >= static_cast<int>(slots.size())) return std::nullopt;
+    return bot::SlotScreenPoint(*slots[static_cast<std::size_t>(index)]);
+}
+
+std::optional<engine::Vector2> GameHost::UiElementCenter(const std::string& name) {
+    // FindObjectsOfType only sees active elements, which is what a click needs.
+    for (auto* rect : engine::Engine::Current()->activeScene().FindObjectsOfType<engine::RectTransform>()) {
+        if (rect->gameObject().name() == name) return rect->screenRect().center();
+    }
+    return std::nullopt;
+}
+
+std::string GameHost::Dump() { return _dump.Take().dump(); }
+
+std::string GameHost::Screenshot(const std::string& file) { return _driver.Screenshot(file); }
+
+void GameHost::BeforeFrame() {
+    if (_bot && !Finished()) _bot->BeforeFrame();
+}
+
+bool GameHost::Finished() const { return _bot && _bot->levelsPlayed() >= _autoplayLevels; }
+
+}  // namespace voxelsort

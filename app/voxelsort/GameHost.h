@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "app/runner/FrameDriver.h"
+#include "app/runner/RunnerHost.h"
+#include "app/voxelsort/StateDump.h"
+
+namespace bot {
+class Bot;
+}
+
+namespace voxelsort {
+
+// Answers the runner's questions about the running game and lets the bot play before every frame.
+class GameHost : public runner::RunnerHost {
+public:
+    GameHost(runner::FrameDriver& driver, std::optional<int> autoplayLevels);
+    ~GameHost() override;
+
+    std::optional<engine::Vector2> SlotScreenPoint(int index) override;
+    std::optional<engine::Vector2> UiElementCenter(const std::string& name) override;
+    std::string Dump() override;
+    std::string Screenshot(const std::string& file) override;
+    void BeforeFrame() override;
+    bool Finished() const override;
+
+private:
+    runner::FrameDriver& _driver;
+    StateDump _dump;
+    std::unique_ptr<bot::Bot> _bot;
+    int _autoplayLevels = 0;
+};
+
+}  // namespace voxelsort

@@ -1,0 +1,40 @@
+#include "app/voxelsort/GameSetup.h"
+
+#include <filesystem>
+
+#include "app/voxelsort/GameHost.h"
+#include "app/voxelsort/WindowDriver.h"
+#include "game/GameComponents.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/SceneManager.h"
+
+namespace voxelsort {
+namespace {
+
+constexpr int kLoadingScene = 0;
+constexpr int kMainScene = 1;
+
+std::unique_ptr<runner::FrameDriver> MakeDriver(const runner::RunnerOptions& options, std::string& error) {
+    if (options.headless) return std::make_unique<runner::HeadlessDriver>(*options.dt);
+    engine::WindowSettings settings;
+    settings.offscreen = options.offscreen;
+    std::unique_ptr<engine::Window> window = engine::Window::Open(settings, error);
+    if (!window) return nullptr;
+    return std::make_unique<WindowDriver>(std::move(window), options.dt);
+}
+
+std::unique_ptr<runner::RunnerHost> SetUp(engine::Engine&, const runner::RunnerOptions& options, runner::FrameDriver& driver) {
+    game::RegisterGameComponents();
+    auto& scenes = engine::SceneManager::Get();
+    scenes.SetBuildList({"scenes/Loading.scene.json", "scenes/Main.scene.json"});
+    // The loading scene opens first and loads the main scene in the background.
+    const bool hasLoadingScene = std::filesystem::exists(engine::Application::dataPath() / scenes.buildList()[kLoadingScene]);
+    if (!scenes.LoadScene(hasLoadingScene ? kLoadingScene : kMainScene)) return nullptr;
+    return std::make_unique<GameHost>(driver, options.autoplay);
+}
+
+}  // namespace
+
+runner::RunnerSetup MakeRunnerSetup() { return {&MakeDriver, &SetUp}; }
+
+}  // namespace voxelsort

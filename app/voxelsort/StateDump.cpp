@@ -1,0 +1,114 @@
+#include "app/voxelsort/StateDump.h"
+
+#include "game/core/GameController.h"
+#include "game/feedback/CameraController.h"
+#include "game/feedback/Tutorial.h"
+#include "game/puzzle/Block.h"
+#include "game/puzzle/Slot.h"
+#include "game/puzzle/SlotController.h"
+#include "game/puzzle/VoxelModel.h"
+#include "game/ui/UIController.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/FieldTraits.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/haptics/Haptics.h"
+#include "platform/sdk/PublisherSdk.h"
+#include "platform/ui/Text.h"
+
+namespace voxelsort {
+namespace {
+
+bool Active(const engine::ObjectHandle& h) { return h && h->activeInHierarchy(); }
+
+nlohmann::json Board(game::SlotController* board) {
+    nlohmann::json slots = nlohmann::json::array();
+    if (!board) return slots;
+    for (game::Slot* slot : board->Slots()) {
+        nlohmann::json blocks = nlohmann::json::array();
+        for (game::Block* block : slot->Blocks()) blocks.push_back(engine::FormatColor(block->Color()));
+        slots.push_back({{"max", slot->MaxBlockCount()}, {"blocks", blocks}});
+    }
+    return slots;
+}
+
+nlohmann::json Selected(game::SlotController* board) {
+    if (!board || !board->SelectedSlot()) return nullptr;
+    const auto slots = board->Slots();
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        if (slots[i] == board->SelectedSlot()) return static_cast<int>(i);
+    }
+    return nullptr;
+}
+
+nlohmann::json SdkReport(const engine::PublisherSdk::Report& report) {
+    using Kind = engine::PublisherSdk::ReportKind;
+    const char* event = report.kind == Kind::LevelStarted     ? "started"
+                        : report.kind == Kind::LevelCompleted ? "completed"
+                                                              : "failed";
+    return {{"event", event}, {"level", report.level}};
+}
+
+}  // namespace
+
+StateDump::StateDump() {
+    _token = engine::Application::AddLogListener(
+        [this](const std::string& message, const std::string&, engine::LogType type) {
+            _log.push_back(std::string(engine::LogTypeName(type)) + ": " + message);
+        });
+}
+
+StateDump::~StateDump() { engine::Application::RemoveLogListener(_token); }
+
+nlohmann::json StateDump::Take() {
+    engine::Scene& scene = engine::Engine::Current()->activeScene();
+    auto* gc = game::GameController::Instance();
+    auto* ui = game::UIController::Instance();
+    auto* camera = game::CameraController::Instance();
+    auto* tutorial = game::Tutorial::Instance();
+    auto* board = scene.FindObjectOfType<game::SlotController>();
+    game::VoxelModel* model = board ? board->VoxelModel() : nullptr;
+
+    nlohmann::json out;
+    out["frame"] = engine::Time::frameCount();
+    out["time"] = engine::Time::timeAsDouble();
+    if (gc) {
+        const game::GameData& data = gc->GetGameData();
+        out["level"] = data.level;
+        out["money"] = data.money;
+        out["attempt"] = data.AttemptCount;
+        out["started"] = gc->isGameStarted();
+        out["paused"] = gc->isGamePaused();
+        out["tutorialShown"] = data.HasTutorialShown;
+    }
+    out["levelText"] = ui && ui->levelText ? nlohmann::json(ui->levelText->text) : nlohmann::json(nullptr);
+    out["slots"] = Board(board);
+    out["selected"] = Selected(board);
+    out["finished"] = board ? board->IsFinished() : false;
+    out["inputRestricted"] = board ? board->IsInputRestricted() : false;
+    const int paid = model ? model->ActivatedVoxelCount() : 0;
+    out["voxels"] = {{"total", model ? paid + model->HiddenVoxelCount() : 0}, {"paid", paid}};
+    out["tutorialIndex"] = tutorial ? tutorial->TutorialIndex : -1;
+    out["camera"] = camera ? std::string(game::CameraStatusName(camera->camStatus())) : "None";
+    out["ui"] = {{"inGame", ui && Active(ui->inGameUIObjects)},
+                 {"levelEnd", ui && Active(ui->levelEndUIObjects)},
+                 {"win", ui && Active(ui->winScreen)},
+                 {"lose", ui && Active(ui->loseScreen)}};
+
+    nlohmann::json haptics = nlohmann::json::array();
+    for (const auto& e : engine::Haptics::Recorded()) haptics.push_back(e.Describe());
+    engine::Haptics::ClearRecorded();
+    out["haptics"] = haptics;
+
+    nlohmann::json sdk = nlohmann::json::array();
+    const auto& reports = engine::PublisherSdk::Get().reports();
+    for (std::size_t i = _sdkReportsSeen; i < reports.size(); ++i) sdk.push_back(SdkReport(reports[i]));
+    _sdkReportsSeen = reports.size();
+    out["sdk"] = sdk;
+
+    out["log"] = _log;
+    _log.clear();
+    return out;
+}
+
+}  // namespace voxelsort

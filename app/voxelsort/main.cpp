@@ -1,0 +1,11 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/runner/Runner.h"
+#include "app/voxelsort/GameSetup.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    return runner::Run(args, voxelsort::MakeRunnerSetup(), std::cout, std::cerr);
+}
