@@ -1,9 +1,6 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <memory_resource>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -62,11 +59,6 @@ struct NrbfObject {
 // Text in it points into the bytes it was read from, which must outlive it.
 class NrbfDocument {
 public:
-    NrbfDocument() = default;
-    NrbfDocument(NrbfDocument&&) = default;
-    // The tables' allocator belongs to the arena: replacing one document by another would strand them.
-    NrbfDocument& operator=(NrbfDocument&&) = delete;
-
     const NrbfObject& Root() const { return _objects[_root]; }
     const NrbfObject* Find(std::int32_t id) const;
     std::size_t ObjectCount() const { return _objects.size(); }
@@ -102,26 +94,16 @@ private:
     const NrbfObject& Referred(const NrbfValue& value, std::string_view what) const;
     const NrbfValue& FindMember(const NrbfObject& object, std::string_view name) const;
 
-    // Every table of a document, and the reader's own scratch, lives in one block: a save file needs no
-    // other allocation. It sits on the heap so the tables' allocators stay valid when a document moves.
-    struct Arena {
-        alignas(std::max_align_t) std::byte buffer[8192];
-        std::pmr::monotonic_buffer_resource resource{buffer, sizeof buffer};
-    };
-    // Left uninitialised: zeroing the block would cost more than reading a save.
-    std::unique_ptr<Arena> _arena = std::make_unique_for_overwrite<Arena>();
-    std::pmr::memory_resource* Resource() const { return &_arena->resource; }
-
-    std::pmr::vector<NrbfObject> _objects{Resource()};
-    std::pmr::vector<NrbfClass> _classes{Resource()};
-    std::pmr::vector<NrbfMember> _members{Resource()};
-    std::pmr::vector<NrbfValue> _values{Resource()};
+    std::vector<NrbfObject> _objects;
+    std::vector<NrbfClass> _classes;
+    std::vector<NrbfMember> _members;
+    std::vector<NrbfValue> _values;
     // Ids are usually a small dense range: then object indices by id - _directBase, kNoObject for gaps.
     // Otherwise (object id, index in _objects), sorted by id.
     static constexpr std::uint32_t kNoObject = 0xFFFFFFFF;
-    std::pmr::vector<std::uint32_t> _direct{Resource()};
+    std::vector<std::uint32_t> _direct;
     std::int64_t _directBase = 0;
-    std::pmr::vector<std::pair<std::int32_t, std::uint32_t>> _sorted{Resource()};
+    std::vector<std::pair<std::int32_t, std::uint32_t>> _sorted;
     std::uint32_t _root = 0;
 };
 

@@ -66,10 +66,10 @@ private:
     std::span<const DotNetType> _accepted;
     const NrbfLimits& _limits;
     NrbfDocument _document;
-    std::pmr::vector<Frame> _frames{_document.Resource()};
-    std::pmr::vector<std::int32_t> _libraries{_document.Resource()};
+    std::vector<Frame> _frames;
+    std::vector<std::int32_t> _libraries;
     // Library ids named before their declaration, with where; checked at the end.
-    std::pmr::vector<std::pair<std::int32_t, std::size_t>> _libraryUses{_document.Resource()};
+    std::vector<std::pair<std::int32_t, std::size_t>> _libraryUses;
 };
 
 NrbfDocument NrbfParser::Run() {

@@ -56,32 +56,32 @@ class WrittenGraph : public ::testing::Test {
 protected:
     const NrbfObject& Load(const GameData& record) {
         _bytes = GameDataSerializer::Encode(record);
-        _document.emplace(engine::NrbfReader(kClasses).Read(_bytes));
-        return _document->Root();
+        _document = engine::NrbfReader(kClasses).Read(_bytes);
+        return _document.Root();
     }
     const NrbfObject& Dictionary() {
-        return _document->ClassObject(_document->Member(_document->Root(), "UpgradeData", 11),
-                                      dotnet::kStringInt32Dictionary.canonical, "UpgradeData");
+        return _document.ClassObject(_document.Member(_document.Root(), "UpgradeData", 11),
+                                     dotnet::kStringInt32Dictionary.canonical, "UpgradeData");
     }
     std::vector<std::string_view> MemberNames(const NrbfObject& object) {
         std::vector<std::string_view> names;
-        for (const auto& member : _document->Members(object)) {
+        for (const auto& member : _document.Members(object)) {
             names.push_back(member.name);
         }
         return names;
     }
 
     std::vector<std::uint8_t> _bytes;
-    std::optional<NrbfDocument> _document;
+    NrbfDocument _document;
 };
 
 TEST_F(WrittenGraph, EmptyDictionaryHasNoHashTableAndNoPairs) {
     Load(GameData{});
     const NrbfObject& dictionary = Dictionary();
     EXPECT_EQ(MemberNames(dictionary), (std::vector<std::string_view>{"Version", "Comparer", "HashSize"}));
-    EXPECT_EQ(_document->Int32(_document->Member(dictionary, "HashSize", 2), "HashSize"), 0);
-    _document->ClassObject(_document->Member(dictionary, "Comparer", 1), dotnet::kStringComparer.canonical,
-                           "Comparer");
+    EXPECT_EQ(_document.Int32(_document.Member(dictionary, "HashSize", 2), "HashSize"), 0);
+    _document.ClassObject(_document.Member(dictionary, "Comparer", 1), dotnet::kStringComparer.canonical,
+                          "Comparer");
 }
 
 TEST_F(WrittenGraph, DictionaryWithATierZeroEntryHasItsPairs) {
@@ -91,19 +91,19 @@ TEST_F(WrittenGraph, DictionaryWithATierZeroEntryHasItsPairs) {
     const NrbfObject& dictionary = Dictionary();
     EXPECT_EQ(MemberNames(dictionary),
               (std::vector<std::string_view>{"Version", "Comparer", "HashSize", "KeyValuePairs"}));
-    EXPECT_GE(_document->Int32(_document->Member(dictionary, "HashSize", 2), "HashSize"), 1);
+    EXPECT_GE(_document.Int32(_document.Member(dictionary, "HashSize", 2), "HashSize"), 1);
     const auto pairs =
-        _document->ObjectArray(_document->Member(dictionary, "KeyValuePairs", 3), "KeyValuePairs");
+        _document.ObjectArray(_document.Member(dictionary, "KeyValuePairs", 3), "KeyValuePairs");
     ASSERT_EQ(pairs.size(), 1u);
-    const NrbfObject& pair = _document->ClassObject(pairs[0], dotnet::kStringInt32Pair.canonical, "pair");
-    EXPECT_EQ(_document->String(_document->Member(pair, "key", 0), "key"), "Income");
-    EXPECT_EQ(_document->Int32(_document->Member(pair, "value", 1), "value"), 0);
+    const NrbfObject& pair = _document.ClassObject(pairs[0], dotnet::kStringInt32Pair.canonical, "pair");
+    EXPECT_EQ(_document.String(_document.Member(pair, "key", 0), "key"), "Income");
+    EXPECT_EQ(_document.Int32(_document.Member(pair, "value", 1), "value"), 0);
 }
 
 TEST_F(WrittenGraph, MissingVersionIsANullRecord) {
     const NrbfObject& root = Load(GameData{});
-    EXPECT_EQ(_document->Member(root, "version", 5).kind, NrbfValue::Kind::Null);
-    EXPECT_EQ(_document->String(_document->Member(root, "playerName", 3), "playerName"), "Player 1");
+    EXPECT_EQ(_document.Member(root, "version", 5).kind, NrbfValue::Kind::Null);
+    EXPECT_EQ(_document.String(_document.Member(root, "playerName", 3), "playerName"), "Player 1");
 }
 
 TEST_F(WrittenGraph, EmptyListsShareOneBackingArrayWrittenOnce) {
@@ -113,8 +113,8 @@ TEST_F(WrittenGraph, EmptyListsShareOneBackingArrayWrittenOnce) {
                                       {"levelEndEventLevels", 14},
                                       {"levelFailEventLevels", 15}}) {
         const NrbfObject& list =
-            _document->ClassObject(_document->Member(root, name, index), dotnet::kInt32List.canonical, name);
-        itemIds.push_back(_document->Member(list, "_items", 0).id);
+            _document.ClassObject(_document.Member(root, name, index), dotnet::kInt32List.canonical, name);
+        itemIds.push_back(_document.Member(list, "_items", 0).id);
     }
     EXPECT_EQ(itemIds[0], itemIds[1]);
     EXPECT_EQ(itemIds[1], itemIds[2]);
