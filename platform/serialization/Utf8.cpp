@@ -47,12 +47,20 @@ std::size_t SequenceLength(std::string_view text, std::size_t i) {
 }  // namespace
 
 bool IsAscii(std::string_view text) {
-    // Written so that it vectorises.
-    unsigned char all = 0;
-    for (const char c : text) {
-        all |= static_cast<unsigned char>(c);
+    // A word at a time: the texts are names, mostly too short for vector loops to pay off.
+    const char* bytes = text.data();
+    const std::size_t size = text.size();
+    std::uint64_t all = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + i, 8);
+        all |= word;
     }
-    return all < 0x80;
+    for (; i < size; ++i) {
+        all |= static_cast<unsigned char>(bytes[i]);
+    }
+    return (all & kHighBits) == 0;
 }
 
 bool IsValidUtf8(std::string_view text) {
