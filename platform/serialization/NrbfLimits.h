@@ -5,12 +5,12 @@
 namespace engine {
 
 // Bounds a reader puts on a stream from outside, so a hostile file cannot make it allocate or loop without
-// end. The defaults are far above anything a save file of the game holds.
+// end. The defaults are far above anything a save file of the game holds. (Nesting depth and the number of
+// libraries have small fixed bounds inside the reader.)
 struct NrbfLimits {
     std::size_t maxStringBytes = 1 << 16;
     std::size_t maxMembers = 256;
     std::size_t maxClasses = 256;
-    std::size_t maxLibraries = 64;
     std::size_t maxObjects = 1 << 16;
     std::size_t maxArrayLength = 1 << 22;
     // Member values and object-array elements of the whole stream together.

@@ -1,6 +1,7 @@
 #include "platform/serialization/NrbfReader.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -59,15 +60,26 @@ private:
     // The accepted canonical name that `name` matches; anything else is an error.
     std::string_view CheckAccepted(std::string_view name, std::size_t offset);
     void NoteLibraryUse(std::int32_t libraryId, std::size_t offset);
+    bool IsLibrary(std::int32_t libraryId) const {
+        return std::find(_libraries.begin(), _libraries.begin() + static_cast<std::ptrdiff_t>(_libraryCount),
+                         libraryId) != _libraries.begin() + static_cast<std::ptrdiff_t>(_libraryCount);
+    }
     void Finish(std::int32_t rootId);
     void IndexObjects();
 
     NrbfInput _in;
     std::span<const DotNetType> _accepted;
     const NrbfLimits& _limits;
+    // Real streams nest objects a few deep and name a library or two; these fixed bounds keep the parse
+    // free of allocations of its own.
+    static constexpr std::size_t kMaxDepth = 32;
+    static constexpr std::size_t kMaxLibraries = 16;
+
     NrbfDocument _document;
-    std::vector<Frame> _frames;
-    std::vector<std::int32_t> _libraries;
+    std::array<Frame, kMaxDepth> _frames;
+    std::size_t _depth = 0;
+    std::array<std::int32_t, kMaxLibraries> _libraries;
+    std::size_t _libraryCount = 0;
     // Library ids named before their declaration, with where; checked at the end.
     std::vector<std::pair<std::int32_t, std::size_t>> _libraryUses;
 };
@@ -78,11 +90,10 @@ NrbfDocument NrbfParser::Run() {
     doc._values.reserve(64);
     doc._members.reserve(48);
     doc._classes.reserve(8);
-    _frames.reserve(8);
 
     const std::int32_t rootId = ReadHeader();
     for (;;) {
-        if (!_frames.empty()) {
+        if (_depth != 0) {
             ReadValues();
             continue;
         }
@@ -127,7 +138,7 @@ void NrbfParser::ReadTopLevelRecord(RecordType type, std::size_t start) {
 }
 
 void NrbfParser::ReadValues() {
-    Frame& frame = _frames.back();
+    Frame& frame = _frames[_depth - 1];
     while (frame.next != frame.end) {
         if (!frame.isArray) {
             const NrbfMember& member =
@@ -138,11 +149,11 @@ void NrbfParser::ReadValues() {
             }
         }
         if (ReadValueRecord(frame)) {
-            // `frame` may have moved with the new one; the loop of Run comes back to it.
+            // The new object's values come first; the loop of Run comes back to this one.
             return;
         }
     }
-    _frames.pop_back();
+    --_depth;
 }
 
 bool NrbfParser::ReadValueRecord(Frame& frame) {
@@ -192,12 +203,12 @@ bool NrbfParser::ReadValueRecord(Frame& frame) {
         default: {
             // An object written inline: take the slot first, as the object may bring slots of its own.
             ++frame.next;
-            const std::size_t depth = _frames.size();
+            const std::size_t depth = _depth;
             const std::int32_t id = ReadObjectRecord(type, start);
             NrbfValue& value = _document._values[slot];
             value.kind = NrbfValue::Kind::Reference;
             value.id = id;
-            return _frames.size() != depth;
+            return _depth != depth;
         }
     }
 }
@@ -229,13 +240,13 @@ void NrbfParser::ReadLibrary() {
     const std::size_t start = _in.Offset();
     const std::int32_t id = _in.ReadInt32("library id");
     _in.ReadString("library name", _limits.maxStringBytes);
-    if (std::find(_libraries.begin(), _libraries.end(), id) != _libraries.end()) {
+    if (IsLibrary(id)) {
         _in.FailAt(start, "library " + std::to_string(id) + " is declared twice");
     }
-    if (_libraries.size() == _limits.maxLibraries) {
-        _in.FailAt(start, "more than " + std::to_string(_limits.maxLibraries) + " libraries");
+    if (_libraryCount == kMaxLibraries) {
+        _in.FailAt(start, "more than " + std::to_string(kMaxLibraries) + " libraries");
     }
-    _libraries.push_back(id);
+    _libraries[_libraryCount++] = id;
 }
 
 std::int32_t NrbfParser::ReadClass(RecordType type) {
@@ -516,8 +527,11 @@ void NrbfParser::AddValueSlots(std::size_t count, bool isArray, std::uint32_t fi
     object.valueCount = static_cast<std::uint32_t>(count);
     values.resize(values.size() + count);
     if (count != 0) {
-        _frames.push_back({object.firstValue, object.firstValue + object.valueCount, object.firstValue,
-                           firstMember, isArray});
+        if (_depth == kMaxDepth) {
+            _in.Fail("objects nest deeper than " + std::to_string(kMaxDepth));
+        }
+        _frames[_depth++] = {object.firstValue, object.firstValue + object.valueCount, object.firstValue,
+                             firstMember, isArray};
     }
 }
 
@@ -539,7 +553,7 @@ std::string_view NrbfParser::CheckAccepted(std::string_view name, std::size_t of
 }
 
 void NrbfParser::NoteLibraryUse(std::int32_t libraryId, std::size_t offset) {
-    if (std::find(_libraries.begin(), _libraries.end(), libraryId) == _libraries.end()) {
+    if (!IsLibrary(libraryId)) {
         _libraryUses.emplace_back(libraryId, offset);
     }
 }
@@ -547,7 +561,7 @@ void NrbfParser::NoteLibraryUse(std::int32_t libraryId, std::size_t offset) {
 void NrbfParser::Finish(std::int32_t rootId) {
     auto& doc = _document;
     for (const auto& [libraryId, offset] : _libraryUses) {
-        if (std::find(_libraries.begin(), _libraries.end(), libraryId) == _libraries.end()) {
+        if (!IsLibrary(libraryId)) {
             _in.FailAt(offset, "library " + std::to_string(libraryId) + " is never declared");
         }
     }

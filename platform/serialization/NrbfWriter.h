@@ -15,7 +15,8 @@ namespace engine {
 // and written as they are; string objects carry outside text and are made well-formed UTF-8 first.
 class NrbfWriter {
 public:
-    explicit NrbfWriter(std::vector<std::uint8_t>& out) : _out(out) {}
+    // A stream describes a handful of classes.
+    explicit NrbfWriter(std::vector<std::uint8_t>& out) : _out(out) { _described.reserve(8); }
 
     void WriteHeader(std::int32_t rootId);
     void WriteLibrary(std::int32_t libraryId, std::string_view name);

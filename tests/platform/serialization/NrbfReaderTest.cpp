@@ -148,7 +148,6 @@ TEST(NrbfReader, EnforcesEveryLimit) {
         {"strings", with([](NrbfLimits& l) { l.maxStringBytes = 4; }), "is longer than 4"},
         {"members", with([](NrbfLimits& l) { l.maxMembers = 6; }), "member count 7 is more than 6"},
         {"classes", with([](NrbfLimits& l) { l.maxClasses = 1; }), "more than 1 class records"},
-        {"libraries", with([](NrbfLimits& l) { l.maxLibraries = 0; }), "more than 0 libraries"},
         {"objects", with([](NrbfLimits& l) { l.maxObjects = 5; }), "more than 5 objects"},
         {"array length", with([](NrbfLimits& l) { l.maxArrayLength = 100; }),
          "array length 304 is more than 100"},
@@ -163,6 +162,30 @@ TEST(NrbfReader, EnforcesEveryLimit) {
             EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
                 << c.name << ": " << error.what();
         }
+    }
+}
+
+TEST(NrbfReader, RefusesDeepNestingAndManyLibraries) {
+    StreamBuilder deep;
+    deep.Header(1);
+    for (int id = 1; id <= 33; ++id) {
+        deep.Byte(16).Int32(id).Int32(1);
+    }
+    deep.Byte(10).Byte(11);
+    EXPECT_THROW(Read(deep.bytes), NrbfError);
+
+    StreamBuilder libraries;
+    libraries.Header(1);
+    for (int id = 1; id <= 17; ++id) {
+        libraries.Byte(12).Int32(100 + id).String("Lib");
+    }
+    libraries.Byte(6).Int32(1).String("root").Byte(11);
+    try {
+        Read(libraries.bytes);
+        ADD_FAILURE() << "read without error";
+    } catch (const NrbfError& error) {
+        EXPECT_NE(std::string(error.what()).find("more than 16 libraries"), std::string::npos)
+            << error.what();
     }
 }
 
