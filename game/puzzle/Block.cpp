@@ -13,7 +13,7 @@ namespace {
 using engine::Ease;
 using engine::Tweens;
 
-// A hop of i-th block of a run takes |distance| x timeMultiplier / 75 seconds.
+// A hop takes its distance x timeMultiplier / 75 seconds.
 constexpr float kJumpTimeDivisor = 75.0f;
 constexpr float kJumpPower = 2.0f;
 
@@ -73,7 +73,7 @@ void Block::Land() {
 void Block::PlaySpawnAnimation() {
     engine::Transform& t = transform();
     const engine::ComponentHandle<Block> self(this);
-    // Step 4: the landing squash with dust and a short camera punch, then the spring back.
+    // The landing: a squash with dust and a short camera punch, then the spring back.
     auto land = [self] {
         Block* block = self.Get();
         if (!block) return;
@@ -83,14 +83,14 @@ void Block::PlaySpawnAnimation() {
         PlayLevelled(block->groundParticle);
         if (CameraController* camera = block->_cameraController.Get()) camera->FovShake(59.5f, 0.05f);
     };
-    // Step 3: the stretched drop back to the holder.
+    // The stretched drop back to the holder.
     auto drop = [self, land] {
         Block* block = self.Get();
         if (!block) return;
         Tweens::LocalMoveY(block->transform(), 0.0f, 0.05f).SetEase(Ease::Linear);
         Tweens::ScaleY(block->transform(), 1.0f, 0.05f).SetEase(Ease::Linear).OnComplete(land);
     };
-    // Step 2: on up while the stretch relaxes.
+    // On up while the stretch relaxes.
     auto rise = [self] {
         Block* block = self.Get();
         if (!block) return;

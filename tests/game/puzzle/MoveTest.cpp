@@ -5,6 +5,7 @@
 #include "game/puzzle/Slot.h"
 #include "game/puzzle/SlotController.h"
 #include "platform/render/Outline.h"
+#include "platform/render/ParticleSystem.h"
 
 namespace {
 
@@ -197,11 +198,14 @@ TEST_F(MoveTest, SelectingASlotWhoseBlocksStillHopLandsThemAtOnce) {
         SlotAt(6).transform().position() + engine::Vector3(0, 0, static_cast<float>(run - 1));
     ASSERT_GT(engine::Vector3::Distance(last->transform().position(), place), 0.01f)
         << "the hop is still under way";
+    const engine::ParticleSystem& dust = *last->groundParticle;
+    EXPECT_FALSE(dust.isPlaying());
     TapSlot(6);
     ASSERT_EQ(Controller().SelectedSlot(), &SlotAt(6));
     const engine::Vector3 now = last->transform().position();
     EXPECT_NEAR(now.x, place.x, 1e-4f) << "the hop was completed before the lift began";
     EXPECT_NEAR(now.z, place.z, 1e-4f);
+    EXPECT_TRUE(dust.isPlaying()) << "and it landed with its dust";
 }
 
 }  // namespace
