@@ -3,19 +3,26 @@
 #include <cstddef>
 #include <span>
 #include <unordered_map>
+#include <variant>
 #include <vector>
 
 namespace engine {
 
-// Live components of one kind for a per-frame pass: adding and removing are O(1), so tearing down a
-// model of tens of thousands of cubes stays cheap. Order is not kept.
-template <class T>
+// Live components of one kind for a per-frame pass, each with `Data` the pass keeps for it, side by side
+// in one dense array. Adding and removing are O(1), so tearing down a model of tens of thousands of cubes
+// stays cheap; order is not kept.
+template <class T, class Data = std::monostate>
 class ComponentList {
 public:
+    struct Entry {
+        T* item;
+        [[no_unique_address]] Data data;
+    };
+
     void Add(T& item) {
         if (_index.contains(&item)) return;
-        _index.emplace(&item, _items.size());
-        _items.push_back(&item);
+        _index.emplace(&item, _entries.size());
+        _entries.push_back({&item, Data{}});
     }
 
     void Remove(T& item) {
@@ -23,19 +30,19 @@ public:
         if (it == _index.end()) return;
         const std::size_t slot = it->second;
         _index.erase(it);
-        T* last = _items.back();
-        _items.pop_back();
-        if (last != &item) {
-            _items[slot] = last;
-            _index[last] = slot;
+        if (slot + 1 != _entries.size()) {
+            _entries[slot] = _entries.back();
+            _index[_entries[slot].item] = slot;
         }
+        _entries.pop_back();
     }
 
-    std::span<T* const> items() const { return _items; }
-    std::size_t size() const { return _items.size(); }
+    std::span<Entry> entries() { return _entries; }
+    std::span<const Entry> entries() const { return _entries; }
+    std::size_t size() const { return _entries.size(); }
 
 private:
-    std::vector<T*> _items;
+    std::vector<Entry> _entries;
     std::unordered_map<const T*, std::size_t> _index;
 };
 

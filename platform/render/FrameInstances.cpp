@@ -11,14 +11,22 @@
 #include "platform/render/RenderRegistry.h"
 
 namespace engine {
+namespace {
 
-void FrameInstances::Gather(const RenderRegistry& registry, const ParticleSimulation* particles) {
-    for (auto* lists : {&_opaque, &_transparent, &_outlined}) {
-        for (auto& list : *lists) list.clear();
+constexpr std::size_t kPrefetchAhead = 8;
+
+}  // namespace
+
+void FrameInstances::Gather(RenderRegistry& registry, const ParticleSimulation* particles) {
+    for (auto* batches : {&_opaque, &_transparent, &_outlined}) {
+        for (InstanceBatch& batch : *batches) batch.Begin();
     }
     MarkOutlines(registry);
     GatherRenderers(registry);
     if (particles) GatherParticles(*particles);
+    for (auto* batches : {&_opaque, &_transparent, &_outlined}) {
+        for (InstanceBatch& batch : *batches) batch.End();
+    }
 }
 
 std::size_t FrameInstances::instanceCount() const {
@@ -29,8 +37,8 @@ std::size_t FrameInstances::instanceCount() const {
 
 void FrameInstances::MarkOutlines(const RenderRegistry& registry) {
     _marks.clear();
-    for (const Outline* outline : registry.outlines.items()) {
-        if (outline->isShowing()) MarkTree(outline->transform(), *outline);
+    for (const auto& entry : registry.outlines.entries()) {
+        if (entry.item->isShowing()) MarkTree(entry.item->transform(), *entry.item);
     }
     std::sort(_marks.begin(), _marks.end(),
               [](const Mark& a, const Mark& b) { return std::less<>{}(a.renderer, b.renderer); });
@@ -54,20 +62,33 @@ const FrameInstances::Mark* FrameInstances::FindMark(const MeshRenderer* rendere
     return it != _marks.end() && it->renderer == renderer ? &*it : nullptr;
 }
 
-void FrameInstances::GatherRenderers(const RenderRegistry& registry) {
-    for (MeshRenderer* renderer : registry.renderers.items()) {
-        if (!renderer->isVisible()) continue;
-        const std::size_t kind = MeshIndex(renderer->mesh);
-        const Color& color = renderer->material.color;
-        const Mark* mark = _marks.empty() ? nullptr : FindMark(renderer);
-        const MeshInstance instance{renderer->worldMatrix().m, color, mark ? mark->width : 0.0f};
-        (color.a < 1.0f ? _transparent : _opaque)[kind].push_back(instance);
-        if (mark) _outlined[kind].push_back({instance.world, mark->color, mark->width});
+void FrameInstances::GatherRenderers(RenderRegistry& registry) {
+    const auto entries = registry.renderers.entries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        // Renderers and their objects lie scattered on the heap; asking for them early hides the wait for
+        // memory. A renderer fetched earlier already knows where its object is.
+        if (i + 2 * kPrefetchAhead < entries.size()) __builtin_prefetch(entries[i + 2 * kPrefetchAhead].item);
+        if (i + kPrefetchAhead < entries.size()) {
+            const auto* object =
+                reinterpret_cast<const char*>(&entries[i + kPrefetchAhead].item->gameObject());
+            __builtin_prefetch(object);
+            __builtin_prefetch(object + 64);
+        }
+        const MeshRenderer& renderer = *entries[i].item;
+        if (!renderer.isVisible()) continue;
+        const std::size_t kind = MeshIndex(renderer.mesh);
+        const Color& color = renderer.material.color;
+        const Mark* mark = _marks.empty() ? nullptr : FindMark(&renderer);
+        const MeshInstance instance{entries[i].data.For(renderer.transform()).m, color,
+                                    mark ? mark->width : 0.0f};
+        (color.a < 1.0f ? _transparent : _opaque)[kind].Add(instance);
+        if (mark) _outlined[kind].Add({instance.world, mark->color, mark->width});
     }
 }
 
 void FrameInstances::GatherParticles(const ParticleSimulation& particles) {
-    for (const ParticleSystem* system : particles.systems.items()) {
+    for (const auto& entry : particles.systems.entries()) {
+        const ParticleSystem* system = entry.item;
         if (!system->isActiveAndEnabled()) continue;
         const std::size_t kind = MeshIndex(system->mesh);
         for (const Particle& p : system->particles()) {
@@ -75,7 +96,7 @@ void FrameInstances::GatherParticles(const ParticleSimulation& particles) {
             const Matrix4x4 world = Matrix4x4::TRS(p.position, p.rotation, {size, size, size});
             const Color color = system->ColorOf(p);
             // Solid particles hide each other properly only with depth writes, as solid objects.
-            (color.a < 1.0f ? _transparent : _opaque)[kind].push_back({world.m, color, 0.0f});
+            (color.a < 1.0f ? _transparent : _opaque)[kind].Add({world.m, color, 0.0f});
         }
     }
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Color.h"
-#include "platform/render/MeshInstance.h"
+#include "platform/render/InstanceBatch.h"
 #include "platform/render/MeshKind.h"
 
 namespace engine {
@@ -15,20 +15,19 @@ class ParticleSimulation;
 class RenderRegistry;
 class Transform;
 
-// This frame's instances, grouped by mesh so each group is one instanced draw. The lists keep their
+// This frame's instances, grouped by mesh so each group is one instanced draw. The batches keep their
 // memory from frame to frame; gathering allocates nothing once they have grown.
 class FrameInstances {
 public:
-    void Gather(const RenderRegistry& registry, const ParticleSimulation* particles);
+    // Refreshes the registry's cached world matrices on the way.
+    void Gather(RenderRegistry& registry, const ParticleSimulation* particles);
 
     // Solid renderers and particles.
-    const std::vector<MeshInstance>& opaque(MeshKind kind) const { return _opaque[MeshIndex(kind)]; }
+    const InstanceBatch& opaque(MeshKind kind) const { return _opaque[MeshIndex(kind)]; }
     // See-through renderers and particles, drawn after the solid ones.
-    const std::vector<MeshInstance>& transparent(MeshKind kind) const {
-        return _transparent[MeshIndex(kind)];
-    }
+    const InstanceBatch& transparent(MeshKind kind) const { return _transparent[MeshIndex(kind)]; }
     // Copies of the highlighted renderers in their outline colour, with the width in `outline`.
-    const std::vector<MeshInstance>& outlined(MeshKind kind) const { return _outlined[MeshIndex(kind)]; }
+    const InstanceBatch& outlined(MeshKind kind) const { return _outlined[MeshIndex(kind)]; }
     std::size_t instanceCount() const;
 
 private:
@@ -40,12 +39,12 @@ private:
     void MarkOutlines(const RenderRegistry& registry);
     void MarkTree(const Transform& node, const Outline& outline);
     const Mark* FindMark(const MeshRenderer* renderer) const;
-    void GatherRenderers(const RenderRegistry& registry);
+    void GatherRenderers(RenderRegistry& registry);
     void GatherParticles(const ParticleSimulation& particles);
 
-    std::array<std::vector<MeshInstance>, kMeshKindCount> _opaque;
-    std::array<std::vector<MeshInstance>, kMeshKindCount> _transparent;
-    std::array<std::vector<MeshInstance>, kMeshKindCount> _outlined;
+    std::array<InstanceBatch, kMeshKindCount> _opaque;
+    std::array<InstanceBatch, kMeshKindCount> _transparent;
+    std::array<InstanceBatch, kMeshKindCount> _outlined;
     std::vector<Mark> _marks;
 };
 

@@ -11,12 +11,7 @@ const void* Offset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);
 }
 
-}  // namespace
-
-InstancedMesh::InstancedMesh(const GlMeshGeometry& geometry) : _geometry(geometry) {
-    glGenVertexArrays(1, &_vao);
-    glGenBuffers(1, &_instances);
-    glBindVertexArray(_vao);
+void BindLayout(const GlMeshGeometry& geometry, GLuint instances) {
     glBindBuffer(GL_ARRAY_BUFFER, geometry.vertexBuffer());
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
@@ -25,7 +20,7 @@ InstancedMesh::InstancedMesh(const GlMeshGeometry& geometry) : _geometry(geometr
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), Offset(offsetof(MeshVertex, normal)));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, geometry.indexBuffer());
 
-    glBindBuffer(GL_ARRAY_BUFFER, _instances);
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
     constexpr auto stride = static_cast<GLsizei>(sizeof(MeshInstance));
     for (GLuint column = 0; column < 4; ++column) {
         glEnableVertexAttribArray(2 + column);
@@ -39,6 +34,15 @@ InstancedMesh::InstancedMesh(const GlMeshGeometry& geometry) : _geometry(geometr
     glEnableVertexAttribArray(7);
     glVertexAttribPointer(7, 1, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshInstance, outline)));
     glVertexAttribDivisor(7, 1);
+}
+
+}  // namespace
+
+InstancedMesh::InstancedMesh(const GlMeshGeometry& geometry) : _geometry(geometry) {
+    glGenVertexArrays(1, &_vao);
+    glGenBuffers(1, &_instances);
+    glBindVertexArray(_vao);
+    BindLayout(geometry, _instances);
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
@@ -48,17 +52,19 @@ InstancedMesh::~InstancedMesh() {
     glDeleteBuffers(1, &_instances);
 }
 
-int InstancedMesh::Draw(std::span<const MeshInstance> instances) {
-    if (instances.empty()) return 0;
-    glBindBuffer(GL_ARRAY_BUFFER, _instances);
-    const std::size_t bytes = instances.size_bytes();
-    // A fresh store each frame lets the driver keep drawing from last frame's while this one fills.
-    if (bytes > _capacity) _capacity = bytes + bytes / 2;
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_capacity), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
+int InstancedMesh::Draw(const InstanceBatch& batch) {
+    if (batch.empty()) return 0;
+    if (batch.changed() || !_uploaded) {
+        // A fresh store each time lets the driver keep drawing from the old one while this one fills.
+        const std::span<const MeshInstance> instances = batch.instances();
+        glBindBuffer(GL_ARRAY_BUFFER, _instances);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size_bytes()), instances.data(),
+                     GL_STREAM_DRAW);
+        _uploaded = true;
+    }
     glBindVertexArray(_vao);
     glDrawElementsInstanced(GL_TRIANGLES, _geometry.indexCount(), GL_UNSIGNED_SHORT, nullptr,
-                            static_cast<GLsizei>(instances.size()));
+                            static_cast<GLsizei>(batch.size()));
     glBindVertexArray(0);
     return 1;
 }

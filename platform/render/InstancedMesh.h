@@ -1,9 +1,7 @@
 #pragma once
 
-#include <span>
-
 #include "platform/render/GlHeaders.h"
-#include "platform/render/MeshInstance.h"
+#include "platform/render/InstanceBatch.h"
 
 namespace engine {
 
@@ -18,14 +16,14 @@ public:
     InstancedMesh& operator=(const InstancedMesh&) = delete;
     ~InstancedMesh();
 
-    // Uploads the instances and draws them; returns the number of draw calls made (0 or 1).
-    int Draw(std::span<const MeshInstance> instances);
+    // Uploads the batch (unless it is as last drawn) and draws it; returns the number of draw calls made.
+    int Draw(const InstanceBatch& batch);
 
 private:
     const GlMeshGeometry& _geometry;
     GLuint _vao = 0;
     GLuint _instances = 0;
-    std::size_t _capacity = 0;
+    bool _uploaded = false;
 };
 
 }  // namespace engine

@@ -16,19 +16,4 @@ void MeshRenderer::OnDestroy() {
     _registry = nullptr;
 }
 
-bool MeshRenderer::isVisible() const {
-    return enabled && material.color.a > 0 && gameObject().activeInHierarchy();
-}
-
-const Matrix4x4& MeshRenderer::worldMatrix() {
-    const Transform& t = transform();
-    const std::uint64_t stamp = t.hierarchyChangeStamp();
-    if (!_hasWorld || stamp != _worldStamp) {
-        _world = t.localToWorldMatrix();
-        _worldStamp = stamp;
-        _hasWorld = true;
-    }
-    return _world;
-}
-
 }  // namespace engine

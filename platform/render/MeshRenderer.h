@@ -1,9 +1,7 @@
 #pragma once
 
-#include <cstdint>
-
 #include "platform/engine/Component.h"
-#include "platform/engine/Matrix4x4.h"
+#include "platform/engine/GameObject.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshKind.h"
 
@@ -27,15 +25,10 @@ public:
     void OnDestroy() override;
 
     // Drawn this frame: enabled, on an active object, not fully transparent.
-    bool isVisible() const;
-    // The object's world matrix, rebuilt only when its transform or one of its ancestors has changed.
-    const Matrix4x4& worldMatrix();
+    bool isVisible() const { return enabled && material.color.a > 0 && gameObject().activeInHierarchy(); }
 
 private:
     RenderRegistry* _registry = nullptr;
-    Matrix4x4 _world;
-    std::uint64_t _worldStamp = 0;
-    bool _hasWorld = false;
 };
 
 }  // namespace engine

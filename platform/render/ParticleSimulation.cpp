@@ -8,8 +8,8 @@ namespace engine {
 void ParticleSimulation::Tick(FrameStage stage) {
     if (stage != FrameStage::LateUpdate) return;
     const float dt = Time::deltaTime();
-    for (ParticleSystem* system : systems.items()) {
-        if (system->isActiveAndEnabled()) system->Simulate(dt);
+    for (const auto& entry : systems.entries()) {
+        if (entry.item->isActiveAndEnabled()) entry.item->Simulate(dt);
     }
 }
 

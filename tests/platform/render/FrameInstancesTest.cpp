@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "EngineFixture.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -82,6 +84,34 @@ TEST_F(FrameInstancesTest, WorldMatricesFollowParentsMovedAfterAnEarlierFrame) {
     other.transform().SetPosition({10, 0, 0});
     holder.transform().GetChild(0)->SetParent(&other.transform(), false);
     EXPECT_EQ(Translation(Gather().opaque(MeshKind::Cube)[0]), (Vector3{11, 0, 0}));
+}
+
+// An unchanged batch is not uploaded again, so every change that shows must mark its batch changed.
+TEST_F(FrameInstancesTest, ABatchIsChangedExactlyWhenWhatItDrawsChanged) {
+    MeshRenderer& first = AddRenderer("a", MeshKind::Cube, red);
+    AddRenderer("b", MeshKind::Cube, red).transform().SetPosition({2, 0, 0});
+    EXPECT_TRUE(Gather().opaque(MeshKind::Cube).changed());
+    EXPECT_FALSE(Gather().opaque(MeshKind::Cube).changed());
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"moved",
+         [&] {
+             first.transform().SetPosition({0, 1, 0});
+         }},
+        {"recoloured", [&] { first.material.color = blue; }},
+        {"hidden", [&] { first.enabled = false; }},
+        {"shown again", [&] { first.enabled = true; }},
+        {"one more", [&] { AddRenderer("c", MeshKind::Cube, red); }},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        EXPECT_TRUE(Gather().opaque(MeshKind::Cube).changed()) << c.what;
+        EXPECT_FALSE(Gather().opaque(MeshKind::Cube).changed()) << c.what << ", then left alone";
+    }
 }
 
 TEST_F(FrameInstancesTest, AHighlightedOutlineMarksEveryActiveRendererBelowIt) {

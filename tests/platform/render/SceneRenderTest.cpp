@@ -150,5 +150,30 @@ TEST_F(SceneRenderTest, WithoutACameraOnlyTheBackdropIsDrawn) {
     }
 }
 
+TEST_F(SceneRenderTest, TheGlCoreFallbackDrawsTheSameFrameWithTheSameShaders) {
+    engine::Camera& camera = AddCamera({0, 4, -9}, {0, 0, 0});
+    engine::MeshRenderer& block = AddMesh(MeshKind::RoundedBlock, kGreen, {0, 0, 0});
+    auto& outline = block.gameObject().AddComponent<engine::Outline>();
+    outline.highlighted = true;
+    AddMesh(MeshKind::Sphere, Color{1, 1, 1, 0.5f}, {1, 1, -1});
+    const engine::FramePixels es = Render();
+
+    renderer.Detach();
+    ASSERT_NE(backend_tests::TestWindow(backend_tests::TestContext::Core), nullptr);
+    ASSERT_FALSE(backend_tests::TestWindow(backend_tests::TestContext::Core)->isGles());
+    ASSERT_TRUE(renderer.Attach());
+    const engine::FramePixels core = Render();
+    SavePicture("gl_core_fallback");
+    ASSERT_EQ(core.width, es.width);
+    int differing = 0;
+    for (int y = 0; y < es.height; ++y) {
+        for (int x = 0; x < es.width; ++x)
+            differing += IsNear(es.At(x, y), core.At(x, y), 3 / 255.0f) ? 0 : 1;
+    }
+    EXPECT_LT(differing, es.width * es.height / 500) << "only stray edge pixels may differ";
+    const Vector3 centre = ScreenPoint(camera, {0, 0, 0});
+    EXPECT_TRUE(IsShadeOf(core.At(static_cast<int>(centre.x), static_cast<int>(centre.y)), kGreen));
+}
+
 }  // namespace
 }  // namespace render_tests
