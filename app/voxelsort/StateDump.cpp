@@ -60,7 +60,7 @@ StateDump::StateDump() {
 
 StateDump::~StateDump() { engine::Application::RemoveLogListener(_token); }
 
-nlohmann::json StateDump::Take() {
+nlohmann::ordered_json StateDump::Take() {
     engine::Scene& scene = engine::Engine::Current()->activeScene();
     auto* gc = game::GameController::Instance();
     auto* ui = game::UIController::Instance();
@@ -69,7 +69,8 @@ nlohmann::json StateDump::Take() {
     auto* board = scene.FindObjectOfType<game::SlotController>();
     game::VoxelModel* model = board ? board->VoxelModel() : nullptr;
 
-    nlohmann::json out;
+    // Keys in a fixed order, so dumps read the same way every time.
+    nlohmann::ordered_json out;
     out["frame"] = engine::Time::frameCount();
     out["time"] = engine::Time::timeAsDouble();
     if (gc) {

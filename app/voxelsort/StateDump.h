@@ -18,7 +18,7 @@ public:
     StateDump(const StateDump&) = delete;
     StateDump& operator=(const StateDump&) = delete;
 
-    nlohmann::json Take();
+    nlohmann::ordered_json Take();
 
 private:
     std::vector<std::string> _log;
