@@ -25,6 +25,9 @@ struct LoadContext {
     int prefabDepth = 0;
 
     [[noreturn]] void Fail(const std::string& problem) const;
+    // The place being read, without the pending references, for a reference to keep until it resolves
+    // (copying the whole context into each one made every later reference carry all earlier ones).
+    LoadContext Where() const { return {file, objectPath, field, findObject, {}, prefabDepth}; }
 };
 
 // State of copying a template tree: template ids mapped to the copy's ids.

@@ -113,7 +113,7 @@ void ReadPersistentCalls(const nlohmann::json& value, std::vector<PersistentCall
             else if (arg->is_number()) call.argument = arg->get<float>();
             else ctx.Fail("an argument is a bool or a number");
         }
-        const LoadContext where = ctx;
+        const LoadContext where = ctx.Where();
         const ComponentType* wanted = type;
         ctx.pendingReferences.push_back([&call, where, wanted] {
             GameObject* target = where.findObject(call.targetPath);

@@ -130,7 +130,7 @@ struct FieldTraits<ObjectHandle> {
             out = ObjectHandle(LoadPrefabReference(j, ctx));
         } else if (j.is_string()) {
             const std::string path = j.get<std::string>();
-            const LoadContext where = ctx;
+            const LoadContext where = ctx.Where();
             ctx.pendingReferences.push_back([&out, path, where] {
                 GameObject* target = where.findObject(path);
                 if (!target) where.Fail("no object at \"" + path + "\"");
@@ -156,7 +156,7 @@ struct FieldTraits<ComponentHandle<T>> {
             out = {};
             return;
         }
-        const LoadContext where = ctx;
+        const LoadContext where = ctx.Where();
         GameObject* prefab = nullptr;
         std::string path;
         if (j.is_object() && j.contains("prefab")) {
