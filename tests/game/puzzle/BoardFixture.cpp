@@ -4,7 +4,6 @@
 
 #include "game/core/CoreComponents.h"
 #include "game/core/GameController.h"
-#include "game/core/MoneyPerLevel.h"
 #include "game/feedback/FeedbackComponents.h"
 #include "game/input/InputComponents.h"
 #include "game/levels/LevelController.h"
@@ -251,7 +250,3 @@ std::vector<engine::HapticPreset> BoardFixture::TakeHaptics() {
 }
 
 }  // namespace board_tests
-
-// The game controller's registration reads a MoneyPerLevel field but its file does not include Assets.h,
-// where data-document fields are read; instantiating the reader here lets the tests link until it does.
-template struct engine::FieldTraits<engine::AssetRef<game::MoneyPerLevel>>;
