@@ -8,13 +8,11 @@ namespace {
 const std::filesystem::path kSystemFonts = "/usr/share/fonts/truetype/dejavu";
 
 std::unique_ptr<Font> LoadFace(const char* file) {
-    std::string error;
+    // A shipped file that is broken is reported rather than quietly replaced by the system's.
     const std::filesystem::path shipped = Application::dataPath() / "fonts" / file;
-    if (std::filesystem::exists(shipped)) {
-        if (auto font = Font::Load(shipped, error)) return font;
-    } else if (auto font = Font::Load(kSystemFonts / file, error)) {
-        return font;
-    }
+    const std::filesystem::path path = std::filesystem::exists(shipped) ? shipped : kSystemFonts / file;
+    std::string error;
+    if (auto font = Font::Load(path, error)) return font;
     Debug::LogError("No font for text: " + error);
     return nullptr;
 }

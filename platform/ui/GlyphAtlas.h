@@ -29,7 +29,6 @@ public:
     const AtlasGlyph* Get(const Font& font, int face, char32_t codepoint, int pixelSize);
     // A frame begins: an atlas that overflowed starts over, so text of many sizes cannot grow it forever.
     void BeginFrame();
-    std::size_t glyphCount() const { return _glyphs.size(); }
 
 private:
     bool Reserve(int width, int height, int& x, int& y);

@@ -164,7 +164,7 @@ std::optional<Color> ParseMarkupColor(std::string_view value) {
     }
     std::string lower(value);
     std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return std::tolower(c); });
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     for (const auto& named : kNamedColors) {
         if (named.name == lower) return Color::FromRgba8(named.rgba);
     }
