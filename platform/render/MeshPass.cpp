@@ -46,13 +46,21 @@ uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform vec3 uCameraPosition;
 uniform float uEdgeShade;
+uniform bool uTwoSided;
 out vec4 fragColor;
 void main() {
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
     vec3 toEye = normalize(uCameraPosition - vWorldPosition);
+    float facing = dot(n, uTowardsLight);
     vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-    vec3 light = ambient + uSunColor * max(dot(n, uTowardsLight), 0.0);
+    float sun = max(facing, 0.0);
+    if (uTwoSided) {
+        // Thin sheets (confetti, flat quads) let light through: both sides take the sky and the sun.
+        ambient = uSkyAmbient;
+        sun = 0.4 + 0.6 * abs(facing);
+    }
+    vec3 light = ambient + uSunColor * sun;
     // Distance to the nearest edge of a unit cube's face: the middle one of the three |coordinates|.
     vec3 a = abs(vLocal) * 2.0;
     float middle = a.x + a.y + a.z - max(a.x, max(a.y, a.z)) - min(a.x, min(a.y, a.z));
@@ -79,6 +87,7 @@ bool MeshPass::Build(GlDialect dialect) {
     _groundAmbient = _program.Uniform("uGroundAmbient");
     _cameraPosition = _program.Uniform("uCameraPosition");
     _edgeShade = _program.Uniform("uEdgeShade");
+    _twoSided = _program.Uniform("uTwoSided");
     return true;
 }
 
@@ -117,10 +126,13 @@ int MeshPass::DrawLists(bool transparent, const FrameInstances& instances, const
         const auto kind = static_cast<MeshKind>(k);
         const auto& list = transparent ? instances.transparent(kind) : instances.opaque(kind);
         if (list.empty()) continue;
-        if (IsDoubleSided(kind))
+        const bool twoSided = IsDoubleSided(kind);
+        if (twoSided) {
             glDisable(GL_CULL_FACE);
-        else
+        } else {
             glEnable(GL_CULL_FACE);
+        }
+        glUniform1i(_twoSided, twoSided ? 1 : 0);
         glUniform1f(_edgeShade, kind == MeshKind::Cube ? light.cubeEdgeShade : 0.0f);
         draws += (transparent ? _transparent : _opaque)[kind].Draw(list);
     }

@@ -31,7 +31,7 @@ private:
     InstanceLists _opaque;
     InstanceLists _transparent;
     GLint _viewProjection = -1, _towardsLight = -1, _sunColor = -1, _skyAmbient = -1, _groundAmbient = -1;
-    GLint _cameraPosition = -1, _edgeShade = -1;
+    GLint _cameraPosition = -1, _edgeShade = -1, _twoSided = -1;
 };
 
 }  // namespace engine
