@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "AroundSceneTest.h"
@@ -83,9 +85,12 @@ TEST_F(LoadingSceneTest, TheLoadRunsWithTheCollectorOffAndHighPriorityThenRestor
     const float fill = Get<engine::Image>("Canvas/Bar").fillAmount;
     EXPECT_TRUE(fill == 0.0f || fill == 0.9f) << "the bar shows the load's progress, not " << fill;
 
-    for (int frame = 0; frame < 600 && Scene() == "Loading"; ++frame) {
+    // The document is read on a worker thread; frames go on at a real pace until it is in.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (Scene() == "Loading" && std::chrono::steady_clock::now() < giveUp) {
         ASSERT_EQ(Application::garbageCollectorMode, GarbageCollectorMode::Disabled);
         ASSERT_EQ(Application::backgroundLoadingPriority, ThreadPriority::High);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
         Step();
     }
     ASSERT_EQ(Scene(), "Main");
