@@ -86,18 +86,8 @@ const NrbfObject& NrbfDocument::ClassObject(const NrbfValue& value, std::string_
     return object;
 }
 
-std::int32_t NrbfDocument::Int32(const NrbfValue& value, std::string_view what) const {
-    if (value.kind != NrbfValue::Kind::Primitive || value.type != PrimitiveType::Int32) {
-        Fail(what, "is not an Int32");
-    }
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value.bits));
-}
-
-bool NrbfDocument::Boolean(const NrbfValue& value, std::string_view what) const {
-    if (value.kind != NrbfValue::Kind::Primitive || value.type != PrimitiveType::Boolean) {
-        Fail(what, "is not a Boolean");
-    }
-    return value.bits != 0;
+void NrbfDocument::Refuse(std::string_view what, std::string_view problem) {
+    Fail(what, problem);
 }
 
 std::optional<std::string_view> NrbfDocument::String(const NrbfValue& value, std::string_view what) const {

@@ -80,8 +80,18 @@ public:
     // The object a value refers to, which must be of `canonicalClass`.
     const NrbfObject& ClassObject(const NrbfValue& value, std::string_view canonicalClass,
                                   std::string_view what) const;
-    std::int32_t Int32(const NrbfValue& value, std::string_view what) const;
-    bool Boolean(const NrbfValue& value, std::string_view what) const;
+    std::int32_t Int32(const NrbfValue& value, std::string_view what) const {
+        if (value.kind != NrbfValue::Kind::Primitive || value.type != PrimitiveType::Int32) {
+            Refuse(what, "is not an Int32");
+        }
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(value.bits));
+    }
+    bool Boolean(const NrbfValue& value, std::string_view what) const {
+        if (value.kind != NrbfValue::Kind::Primitive || value.type != PrimitiveType::Boolean) {
+            Refuse(what, "is not a Boolean");
+        }
+        return value.bits != 0;
+    }
     std::optional<std::string_view> String(const NrbfValue& value, std::string_view what) const;
     // The elements of an Int32 array that a value refers to.
     std::span<const std::uint8_t> Int32Array(const NrbfValue& value, std::string_view what) const;
@@ -93,6 +103,7 @@ private:
 
     const NrbfObject& Referred(const NrbfValue& value, std::string_view what) const;
     const NrbfValue& FindMember(const NrbfObject& object, std::string_view name) const;
+    [[noreturn]] static void Refuse(std::string_view what, std::string_view problem);
 
     std::vector<NrbfObject> _objects;
     std::vector<NrbfClass> _classes;

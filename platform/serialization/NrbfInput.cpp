@@ -1,5 +1,7 @@
 #include "platform/serialization/NrbfInput.h"
 
+#include <cstring>
+
 #include "platform/serialization/NrbfError.h"
 #include "platform/serialization/Utf8.h"
 
@@ -61,22 +63,17 @@ std::string_view NrbfInput::ReadStringBytesSlowly(const char* what, std::size_t 
     return text;
 }
 
-std::size_t NrbfInput::ReadCount(const char* what, std::size_t max, std::size_t minBytesEach) {
-    const std::size_t start = _offset;
-    const std::int32_t count = ReadInt32(what);
+void NrbfInput::FailCount(std::size_t start, const char* what, std::size_t max) const {
+    std::int32_t count;
+    std::memcpy(&count, _data + start, 4);
+    const std::string claim = std::string(what) + " " + std::to_string(count);
     if (count < 0) {
-        FailAt(start, std::string(what) + " " + std::to_string(count) + " is negative");
+        FailAt(start, claim + " is negative");
     }
-    const auto value = static_cast<std::size_t>(count);
-    if (value > max) {
-        FailAt(start,
-               std::string(what) + " " + std::to_string(count) + " is more than " + std::to_string(max));
+    if (static_cast<std::size_t>(count) > max) {
+        FailAt(start, claim + " is more than " + std::to_string(max));
     }
-    if (minBytesEach != 0 && value > Remaining() / minBytesEach) {
-        FailAt(start, std::string(what) + " " + std::to_string(count) + " is more than the " +
-                          std::to_string(Remaining()) + " remaining bytes can hold");
-    }
-    return value;
+    FailAt(start, claim + " is more than the " + std::to_string(Remaining()) + " remaining bytes can hold");
 }
 
 }  // namespace engine

@@ -61,7 +61,15 @@ public:
     // The bytes from `offset` up to the cursor.
     std::string_view Since(std::size_t offset) const { return {_data + offset, _offset - offset}; }
     // A length the stream claims for something of at least minBytes bytes per element.
-    std::size_t ReadCount(const char* what, std::size_t max, std::size_t minBytesEach);
+    std::size_t ReadCount(const char* what, std::size_t max, std::size_t minBytesEach) {
+        const std::size_t start = _offset;
+        const std::int32_t count = ReadInt32(what);
+        const auto value = static_cast<std::size_t>(count);
+        if (count < 0 || value > max || (minBytesEach != 0 && value > Remaining() / minBytesEach)) {
+            FailCount(start, what, max);
+        }
+        return value;
+    }
 
     [[noreturn]] void Fail(const std::string& message) const;
     [[noreturn]] void FailAt(std::size_t offset, const std::string& message) const;
@@ -73,6 +81,8 @@ private:
         }
     }
     [[noreturn]] void FailShort(const char* what) const;
+    // The count at `start` broke one of ReadCount's bounds.
+    [[noreturn]] void FailCount(std::size_t start, const char* what, std::size_t max) const;
     std::string_view ReadStringBytesSlowly(const char* what, std::size_t maxBytes);
 
     const char* _data;

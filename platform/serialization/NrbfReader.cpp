@@ -51,6 +51,7 @@ private:
     void ReadTypeInfo(BinaryType type, NrbfMember& member);
     void ReadPrimitive(PrimitiveType type, NrbfValue& value);
     PrimitiveType ReadPrimitiveType(const char* what);
+    [[noreturn, gnu::noinline]] void FailPrimitiveType(PrimitiveType type, const char* what) const;
     std::string_view ReadChar();
     void ReadPrimitiveElements(NrbfObject& array, std::size_t count);
 
