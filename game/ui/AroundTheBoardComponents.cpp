@@ -1,6 +1,7 @@
 #include "game/ui/AroundTheBoardComponents.h"
 
 #include "game/diagnostics/DebugInput.h"
+#include "game/diagnostics/DebugPanelToggle.h"
 #include "game/diagnostics/FPSController.h"
 #include "game/diagnostics/FPSMeter.h"
 #include "game/diagnostics/MovementController.h"
@@ -56,6 +57,7 @@ void RegisterAroundTheBoardComponents() {
     registry.Register<FPSController>("FPSController");
     registry.Register<FPSMeter>("FPSMeter");
     registry.Register<DebugInput>("DebugInput").Method("OnEndEdit", &DebugInput::OnEndEdit);
+    registry.Register<DebugPanelToggle>("DebugPanelToggle").Method("Toggle", &DebugPanelToggle::Toggle);
     registry.Register<Zastel>("Zastel");
     registry.Register<MovementController>("MovementController");
 }
