@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -21,7 +22,9 @@
 
 // Frames of the shape the game draws: a voxel model of many cubes in six colours under one holder, and a
 // HUD of 200 elements. Timed is the CPU side of one frame: gathering instances, building the UI draw
-// list, uploading and issuing the draws. The wait for the software rasteriser (glFinish) is left out.
+// list, uploading and issuing the draws. Mesa's software renderer shades vertices on the calling thread,
+// which a GPU would do, so by default the GL calls go to Mesa's no-op driver (GALLIUM_NOOP) and only the
+// submitting is timed; VOXELSORT_BENCH_RASTERISE=1 keeps llvmpipe drawing (its wait, glFinish, stays out).
 
 namespace {
 
@@ -139,6 +142,9 @@ BENCHMARK(BM_GatherInstances)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    const bool rasterise = std::getenv("VOXELSORT_BENCH_RASTERISE") != nullptr;
+    if (!rasterise) setenv("GALLIUM_NOOP", "1", 1);
+    benchmark::AddCustomContext("gl", rasterise ? "llvmpipe, drawing" : "Mesa no-op driver, submit only");
     engine::WindowSettings settings;
     settings.offscreen = true;
     std::string error;

@@ -64,6 +64,7 @@ const FrameInstances::Mark* FrameInstances::FindMark(const MeshRenderer* rendere
 
 void FrameInstances::GatherRenderers(RenderRegistry& registry) {
     const auto entries = registry.renderers.entries();
+    ParentWorldMatrix parentWorld;
     for (std::size_t i = 0; i < entries.size(); ++i) {
         // Renderers and their objects lie scattered on the heap; asking for them early hides the wait for
         // memory. A renderer fetched earlier already knows where its object is.
@@ -79,8 +80,8 @@ void FrameInstances::GatherRenderers(RenderRegistry& registry) {
         const std::size_t kind = MeshIndex(renderer.mesh);
         const Color& color = renderer.material.color;
         const Mark* mark = _marks.empty() ? nullptr : FindMark(&renderer);
-        const MeshInstance instance{entries[i].data.For(renderer.transform()).m, color,
-                                    mark ? mark->width : 0.0f};
+        const MeshInstance instance{entries[i].data.For(renderer.gameObject().transform(), parentWorld).m,
+                                    color, mark ? mark->width : 0.0f};
         (color.a < 1.0f ? _transparent : _opaque)[kind].Add(instance);
         if (mark) _outlined[kind].Add({instance.world, mark->color, mark->width});
     }

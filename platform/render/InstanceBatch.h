@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstring>
 #include <span>
 #include <vector>
@@ -19,7 +20,7 @@ public:
     void Add(const MeshInstance& instance) {
         if (_count < _instances.size()) {
             MeshInstance& slot = _instances[_count];
-            if (std::memcmp(&slot, &instance, sizeof(MeshInstance)) != 0) {
+            if (!SameBits(slot, instance)) {
                 slot = instance;
                 _changed = true;
             }
@@ -45,6 +46,17 @@ public:
     auto end() const { return instances().end(); }
 
 private:
+    // Bit for bit, in one branch-free pass the compiler can vectorise.
+    static bool SameBits(const MeshInstance& a, const MeshInstance& b) {
+        constexpr std::size_t kWords = sizeof(MeshInstance) / sizeof(std::uint32_t);
+        std::uint32_t x[kWords], y[kWords];
+        std::memcpy(x, &a, sizeof x);
+        std::memcpy(y, &b, sizeof y);
+        std::uint32_t difference = 0;
+        for (std::size_t i = 0; i < kWords; ++i) difference |= x[i] ^ y[i];
+        return difference == 0;
+    }
+
     std::vector<MeshInstance> _instances;
     std::size_t _count = 0;
     bool _changed = true;

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "RenderFixture.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Screen.h"
 #include "platform/render/Outline.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/Screenshot.h"
 
 namespace render_tests {
 namespace {
@@ -139,6 +143,26 @@ TEST_F(SceneRenderTest, DrawCallsStayTheSameWhateverTheNumberOfCubes) {
     Render();
     EXPECT_EQ(renderer.lastFrameStats().drawCalls, few);
     EXPECT_EQ(renderer.lastFrameStats().meshInstances, 2002u);
+}
+
+TEST_F(SceneRenderTest, TheFrameFollowsTheScreenSizeAndTheProjectionWithIt) {
+    engine::Camera& camera = AddCamera({0, 3, -8}, {0, 0, 0});
+    AddMesh(MeshKind::Cube, kRed, {1, 0.5f, 0});
+    engine::Screen::SetSize(300, 520);
+    const engine::FramePixels frame = Render();
+    ASSERT_EQ(frame.width, 300);
+    ASSERT_EQ(frame.height, 520);
+    const Vector3 centre = ScreenPoint(camera, {1, 0.5f, 0});
+    EXPECT_TRUE(IsShadeOf(frame.At(static_cast<int>(centre.x), static_cast<int>(centre.y)), kRed));
+}
+
+TEST_F(SceneRenderTest, AScreenshotSaysWhyWhenThereIsNoFrame) {
+    const auto file = OutputDir() / "never_written.png";
+    std::filesystem::remove(file);
+    EXPECT_EQ(engine::Screenshot::Save(file), "no frame has been drawn yet");
+    renderer.Detach();
+    EXPECT_EQ(engine::Screenshot::Save(file), "nothing is being drawn, so there is no frame to save");
+    EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 TEST_F(SceneRenderTest, WithoutACameraOnlyTheBackdropIsDrawn) {
