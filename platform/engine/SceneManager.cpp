@@ -52,7 +52,10 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     auto operation = std::make_shared<AsyncOperation>();
     const std::string* file = FileOf(buildIndex);
     if (!file) {
-        operation->Finish(true);
+        // Still finishes on a later frame with its completion raised, so a waiting loader moves on.
+        std::promise<nlohmann::json> nothing;
+        nothing.set_value(nullptr);
+        _pending.push_back({operation, nothing.get_future(), buildIndex, {}});
         return operation;
     }
     const std::string path = *file;
@@ -76,7 +79,8 @@ void SceneManager::ActivatePending() {
         _pending.erase(_pending.begin() + static_cast<std::ptrdiff_t>(i));
         bool ok = false;
         try {
-            ok = Activate(done.document.get(), done.buildIndex, done.file);
+            nlohmann::json document = done.document.get();
+            ok = !done.file.empty() && Activate(document, done.buildIndex, done.file);
         } catch (const DocumentError& e) {
             Debug::LogError(e.what());
         }

@@ -144,4 +144,17 @@ TEST_F(DocumentTest, AsyncLoadReadsOnAWorkerAndActivatesOnTheMainThread) {
     EXPECT_EQ(engine->activeScene().buildIndex(), 1);
 }
 
+TEST_F(DocumentTest, AnAsyncLoadOfAnUnknownIndexStillCompletesOnALaterFrame) {
+    engine->sceneManager().SetBuildList({});
+    auto operation = engine->sceneManager().LoadSceneAsync(3);
+    int completions = 0;
+    operation->completed.AddListener([&] { ++completions; });
+    EXPECT_EQ(CountLog("Scene with build index 3 is not in the build list", engine::LogType::Error), 1);
+    EXPECT_FALSE(operation->isDone()) << "never inside the call that asked";
+    Step();
+    EXPECT_TRUE(operation->isDone());
+    EXPECT_TRUE(operation->failed());
+    EXPECT_EQ(completions, 1);
+}
+
 }  // namespace
