@@ -99,6 +99,48 @@ TEST_F(UiRenderTest, ASpriteIsDrawnUprightAndAFillCutsItFromTheRight) {
     EXPECT_FALSE(IsNear(at(0.75f, 0.2f), kBottom, 0.2f));
 }
 
+TEST_F(UiRenderTest, FillsCutFromTheirOriginAndRotatedRectsTurnAboutTheirPivot) {
+    struct Case {
+        engine::UiFill fill;
+        float amount;
+        Vector2 shown, hidden;  // 0..1 across the rect
+    };
+    const Case cases[] = {
+        {engine::UiFill::Horizontal, 0.5f, {0.25f, 0.5f}, {0.75f, 0.5f}},
+        {engine::UiFill::Vertical, 0.5f, {0.5f, 0.25f}, {0.5f, 0.75f}},
+        {engine::UiFill::Radial360, 0.25f, {0.7f, 0.7f}, {0.3f, 0.7f}},  // clockwise from the top
+        {engine::UiFill::Radial360, 0.25f, {0.7f, 0.7f}, {0.7f, 0.3f}},
+    };
+    for (const Case& c : cases) {
+        auto& image = Element("Fill", {0, 0}, {500, 500}).gameObject().AddComponent<engine::Image>();
+        image.color = kPanel;
+        image.fillMethod = c.fill;
+        image.fillAmount = c.amount;
+        const engine::FramePixels frame = Render();
+        const UiRect rect = image.rectTransform().screenRect();
+        const auto at = [&](Vector2 p) {
+            return frame.At(static_cast<int>(rect.x + rect.width * p.x),
+                            static_cast<int>(rect.y + rect.height * p.y));
+        };
+        EXPECT_TRUE(IsNear(at(c.shown), kPanel, 2 / 255.0f)) << static_cast<int>(c.fill);
+        EXPECT_FALSE(IsNear(at(c.hidden), kPanel, 0.2f)) << static_cast<int>(c.fill);
+        engine::Destroy(image.gameObject());
+        Step();
+    }
+
+    auto& bar = Element("Bar", {0, 0}, {600, 100}).gameObject().AddComponent<engine::Image>();
+    bar.color = kPanel;
+    bar.transform().SetLocalEulerAngles({0, 0, 90});
+    const engine::FramePixels frame = Render();
+    const Vector2 centre = bar.rectTransform().screenRect().center();
+    const int reach = static_cast<int>(600 * canvas.scaleFactor() * 0.4f);
+    EXPECT_TRUE(
+        IsNear(frame.At(static_cast<int>(centre.x), static_cast<int>(centre.y) + reach), kPanel, 2 / 255.0f))
+        << "a bar turned a quarter stands upright";
+    EXPECT_FALSE(
+        IsNear(frame.At(static_cast<int>(centre.x) + reach, static_cast<int>(centre.y)), kPanel, 0.2f));
+}
+
 TEST_F(UiRenderTest, AMissingSpriteIsOneErrorAndThePlainColour) {
     engine::Application::SetDataPath(dataDir());
     auto& image = Element("Broken", {0, 0}, {300, 300}).gameObject().AddComponent<engine::Image>();
