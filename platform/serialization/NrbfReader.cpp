@@ -87,9 +87,10 @@ private:
 
 NrbfDocument NrbfParser::Run() {
     auto& doc = _document;
+    // Room for a save file's tables, each kept under a kilobyte, where the allocator is quickest.
     doc._objects.reserve(16);
-    doc._values.reserve(64);
-    doc._members.reserve(48);
+    doc._values.reserve(40);
+    doc._members.reserve(40);
     doc._classes.reserve(8);
 
     const std::int32_t rootId = ReadHeader();
