@@ -2,6 +2,9 @@
 
 #include "game/core/GameController.h"
 #include "game/feedback/SoundController.h"
+#include "game/levels/LevelController.h"
+#include "game/puzzle/SlotController.h"
+#include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 
 namespace game {
@@ -14,6 +17,18 @@ void GameSounds::Start() {
     for (const auto& handle : _buttons) {
         if (engine::Button* button = handle.Get()) button->onClick.AddListener(this, &GameSounds::PlayButton);
     }
+    if (LevelController* levels = LevelController::Instance()) levels->onLevelLoaded.AddListener(this, &GameSounds::FollowBoard);
+    FollowBoard();
+}
+
+void GameSounds::FollowBoard() {
+    LevelController* levels = LevelController::Instance();
+    engine::GameObject* level = levels ? levels->CurrentLevelObject() : nullptr;
+    SlotController* board = level ? level->GetComponentInChildren<SlotController>() : nullptr;
+    if (!board || board->onPickUp.listenerCount() > 0) return;
+    board->onPickUp.AddListener(this, &GameSounds::PlayPickUp);
+    board->onDrop.AddListener(this, &GameSounds::PlayDrop);
+    board->onBurst.AddListener(this, &GameSounds::PlayBurst);
 }
 
 void GameSounds::PlayPickUp() {

@@ -15,7 +15,7 @@ namespace game {
 class SoundController;
 
 // The game's sound effects: plays its clips through SoundController when the game's events happen, so
-// the sound toggle mutes what a player hears. The board's moves reach it through the bindable Play methods.
+// the sound toggle mutes what a player hears. The board's moves reach it through the board's cues.
 class GameSounds : public engine::Component {
 public:
     template <class V>
@@ -40,6 +40,8 @@ public:
 
 private:
     void Play(const std::shared_ptr<const engine::AudioClip>& clip);
+    // Each level brings its own board; its cues die with it.
+    void FollowBoard();
 
     std::shared_ptr<const engine::AudioClip> _pickUp;
     std::shared_ptr<const engine::AudioClip> _drop;

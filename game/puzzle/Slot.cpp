@@ -125,6 +125,7 @@ void Slot::Select() {
     MoveBlocksVertically(GetTopColumn(), 1);
     SetOutline(true);
     if (auto* haptics = HapticFeedbackController::Instance()) haptics->VibrateLight();
+    if (SlotController* controller = _slotController.Get()) controller->onPickUp.Invoke();
 }
 
 void Slot::Deselect() {
@@ -150,6 +151,7 @@ void Slot::SendBlocksTo(Slot& targetSlot) {
     targetSlot.TakeBlocksFrom(*this, moved);
     _slotController->RestrictInput();
     if (auto* haptics = HapticFeedbackController::Instance()) haptics->VibrateRigid();
+    if (n > 0) _slotController->onDrop.Invoke();
 }
 
 void Slot::TakeBlocksFrom(Slot& /*sourceSlot*/, const std::vector<Block*>& blocks) {
@@ -178,6 +180,7 @@ void Slot::TryToClearSlot() {
 void Slot::ClearSlot() {
     std::reverse(_blocks.begin(), _blocks.end());
     if (auto* camera = CameraController::Instance()) camera->FovShake(59.6f, 0.05f);
+    if (SlotController* controller = _slotController.Get()) controller->onBurst.Invoke();
     for (std::size_t i = 0; i < _blocks.size(); ++i) {
         if (Block* block = _blocks[i].Get()) block->SelfDestroy(static_cast<float>(i) * kBurstInterval);
     }

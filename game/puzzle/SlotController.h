@@ -29,6 +29,11 @@ public:
         v("_voxelMultiplier", _voxelMultiplier);
     }
 
+    // Cues for sound: a run lifted, blocks landed in another slot, a full slot bursting.
+    engine::GameEvent onPickUp;
+    engine::GameEvent onDrop;
+    engine::GameEvent onBurst;
+
     void Start() override;
     void OnDestroy() override;
 

@@ -70,8 +70,8 @@ TEST_F(LoadingSceneTest, TheDotsRunTwoThreeOneEveryHalfSecond) {
             EXPECT_NEAR(changes[i].at, 0.5 * static_cast<double>(i), 2 * kFrame) << changes[i].text;
         }
     }
-    EXPECT_EQ(Get<engine::Image>("Canvas/Bar").fillAmount, 0.25f)
-        << "a load that is over at once never sets the bar";
+    EXPECT_EQ(Get<engine::Image>("Canvas/Bar").fillAmount, 0.0f)
+        << "a load that cannot start reports no progress for the frame before it completes";
 }
 
 TEST_F(LoadingSceneTest, TheLoadRunsWithTheCollectorOffAndHighPriorityThenRestoresBoth) {

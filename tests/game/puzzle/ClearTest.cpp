@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "BoardFixture.h"
 #include "game/puzzle/Block.h"
 #include "game/puzzle/Slot.h"
@@ -60,6 +63,18 @@ TEST_F(ClearTest, AFullOneColourSlotBurstsTopDownThreeTenthsAfterItFilledAndPays
         }
     }
     EXPECT_EQ(bursts, 4);
+}
+
+TEST_F(ClearTest, TheBoardCuesALiftALandingAndABurst) {
+    StartBoard({{{4, 3, {kRed}}, {4, 1, {kRed}}}, 100, 1, 2});
+    std::vector<std::string> cues;
+    Controller().onPickUp.AddListener([&] { cues.push_back("pick up"); });
+    Controller().onDrop.AddListener([&] { cues.push_back("drop"); });
+    Controller().onBurst.AddListener([&] { cues.push_back("burst"); });
+    TapSlot(1);
+    TapSlot(0);
+    StepSeconds(0.5);
+    EXPECT_EQ(cues, (std::vector<std::string>{"pick up", "drop", "burst"}));
 }
 
 TEST_F(ClearTest, AFullOneColourDealClearsItselfWhenTheLevelStarts) {
