@@ -119,7 +119,8 @@ void ReadPersistentCalls(const nlohmann::json& value, std::vector<PersistentCall
             GameObject* target = where.findObject(call.targetPath);
             if (!target) where.Fail("no object at \"" + call.targetPath + "\"");
             for (const auto& c : target->components()) {
-                if (std::type_index(typeid(*c)) == wanted->type) {
+                const Component& candidate = *c;
+                if (std::type_index(typeid(candidate)) == wanted->type) {
                     call.target = c->id();
                     return;
                 }

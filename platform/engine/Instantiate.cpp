@@ -24,7 +24,8 @@ GameObject& CopyTree(const GameObject& source, Transform* parent, Scene& scene, 
     copy.SetActive(source.activeSelf());
     ctx.objects[CloneContext::Key(source.id())] = copy.id();
     for (const auto& c : source.components()) {
-        const ComponentType* type = ComponentRegistry::Get().Find(typeid(*c));
+        const Component& component = *c;
+        const ComponentType* type = ComponentRegistry::Get().Find(typeid(component));
         if (!type) {
             Debug::LogError("Instantiate: " + c->TypeName() + " on \"" + source.Path() +
                             "\" is not a registered component and was not copied");
