@@ -3,33 +3,13 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
-#include "game/core/CoreComponents.h"
-#include "game/feedback/FeedbackComponents.h"
-#include "game/input/InputComponents.h"
-#include "game/levels/LevelsComponents.h"
-#include "game/ui/GameUiComponents.h"
-#include "platform/camera/CameraComponents.h"
-#include "platform/engine/EngineComponents.h"
+#include "game/GameComponents.h"
 #include "platform/engine/SceneDocument.h"
 #include "platform/engine/Transform.h"
-#include "platform/physics/PhysicsComponents.h"
-#include "platform/render/RenderComponents.h"
-#include "platform/ui/UiComponents.h"
 
 namespace game_tests {
 
-GameSceneTest::GameSceneTest() {
-    engine::RegisterEngineComponents();
-    engine::RegisterUiComponents();
-    engine::RegisterCameraComponents();
-    engine::RegisterPhysicsComponents();
-    engine::RegisterRenderComponents();
-    game::RegisterCoreComponents();
-    game::RegisterLevelsComponents();
-    game::RegisterFeedbackComponents();
-    game::RegisterGameUiComponents();
-    game::RegisterInputComponents();
-}
+GameSceneTest::GameSceneTest() { game::RegisterGameComponents(); }
 
 void GameSceneTest::Load(std::string_view objects) {
     nlohmann::json document = {{"name", "test"}, {"objects", nlohmann::json::parse(objects)}};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <ostream>
 #include <string>
 
 #include "GameSceneTest.h"
@@ -18,6 +19,10 @@ struct FigureEightCase {
     float seconds;
     Vector3 offset;
 };
+
+void PrintTo(const FigureEightCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class JoystickTutorialTest : public game_tests::GameSceneTest,
                              public testing::WithParamInterface<FigureEightCase> {};

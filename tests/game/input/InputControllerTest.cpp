@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,10 @@ struct PhaseCase {
     // What the controller reported, one line per event, in order.
     std::vector<std::string> reported;
 };
+
+void PrintTo(const PhaseCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class InputControllerTest : public game_tests::GameSceneTest, public testing::WithParamInterface<PhaseCase> {
 protected:
