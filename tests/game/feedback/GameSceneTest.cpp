@@ -9,7 +9,9 @@
 
 namespace game_tests {
 
-GameSceneTest::GameSceneTest() { game::RegisterGameComponents(); }
+GameSceneTest::GameSceneTest() {
+    game::RegisterGameComponents();
+}
 
 void GameSceneTest::Load(std::string_view objects) {
     nlohmann::json document = {{"name", "test"}, {"objects", nlohmann::json::parse(objects)}};
