@@ -1,0 +1,54 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "ProgramRun.h"
+
+namespace e2e {
+
+// One run of the game program: how it ended and the state lines its script dumped.
+struct GameRun {
+    int status = -1;
+    std::vector<nlohmann::json> dumps;
+    std::string out;
+    std::string err;
+};
+
+// Runs the real voxelsort program headless, with a save folder of its own that starts empty for each test.
+class GameScriptTest : public ::testing::Test {
+protected:
+    // What every script does first: let the game reach a level that takes taps.
+    static constexpr const char* kOnBoard = "frames 3\n";
+    static inline const std::vector<std::string> kSeed = {"--seed", "1"};
+
+    GameScriptTest();
+    ~GameScriptTest() override;
+
+    // Runs `script` from a file, headless, with this test's save folder and `args` after the standard ones.
+    GameRun Play(const std::string& script, const std::vector<std::string>& args = kSeed);
+    // Runs the game program with exactly these arguments.
+    GameRun RunGame(const std::vector<std::string>& args, const std::filesystem::path& input = {});
+    // A recording (from --record) with `more` commands run where it ends, before its closing quit.
+    static std::string RecordingThen(const std::filesystem::path& recording, const std::string& more);
+    // The save file in this test's save folder, as voxelsort-save reads it.
+    nlohmann::json SavedRecord();
+
+    // Empties the save folder, so the next run starts with a fresh record.
+    void ClearSave();
+
+    const std::filesystem::path& workDir() const { return _workDir; }
+    std::filesystem::path saveDir() const { return _workDir / "save"; }
+    // A fresh folder for one run's files.
+    std::filesystem::path NextRunDir();
+
+private:
+    std::filesystem::path _workDir;
+    int _runs = 0;
+};
+
+}  // namespace e2e
