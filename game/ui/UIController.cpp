@@ -122,7 +122,7 @@ void UIController::MuteHaptic() {
     engine::Image* icon = hapticImage.Get();
     const HapticFeedbackController* haptics = HapticFeedbackController::Instance();
     if (!icon || !haptics) return;
-    icon->color = haptics->mute ? engine::Color(1, 1, 1, 1) : engine::Color(0.5f, 0.5f, 0.5f, 1);
+    icon->color = haptics->mute ? engine::Color{1, 1, 1, 1} : engine::Color{0.5f, 0.5f, 0.5f, 1};
 }
 
 void UIController::SetStars(int count) {

@@ -98,10 +98,10 @@ TEST_F(UIControllerTest, EveryTouchStartOffTheUiHidesTheHints) {
 
 TEST_F(UIControllerTest, TheHapticsIconFollowsTheMuteFlag) {
     ui().MuteHaptic();
-    EXPECT_EQ(Get<engine::Image>("Canvas/HapticIcon").color, engine::Color(0.5f, 0.5f, 0.5f, 1));
+    EXPECT_EQ(Get<engine::Image>("Canvas/HapticIcon").color, (engine::Color{0.5f, 0.5f, 0.5f, 1}));
     Get<game::HapticFeedbackController>("Haptics").MuteHaptic();
     ui().MuteHaptic();
-    EXPECT_EQ(Get<engine::Image>("Canvas/HapticIcon").color, engine::Color(1, 1, 1, 1));
+    EXPECT_EQ(Get<engine::Image>("Canvas/HapticIcon").color, engine::Color::white());
 }
 
 TEST_F(UIControllerTest, TheModelsCompletionHidesTheHudAtOnce) {
