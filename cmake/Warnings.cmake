@@ -1,6 +1,8 @@
 # Our own targets build with every warning as an error; system headers are left alone.
+# GCC 12 reports a false -Wrestrict inside std::string's append at -O3 (GCC bug 105329), so that one is off.
 function(voxelsort_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 endfunction()
 
 # A library of our own: warnings, the include root of the repository and the generated headers.
