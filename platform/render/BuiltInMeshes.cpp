@@ -81,7 +81,10 @@ MeshData MakeRoundedBlock() {
                 grid.push_back(b.Vertex(core + normal * kRadius, normal));
             }
         }
-        const auto at = [&](int i, int j) { return grid[static_cast<std::size_t>(j * n + i)]; };
+        const auto at = [&](int i, int j) {
+            return grid[static_cast<std::size_t>(j) * static_cast<std::size_t>(n) +
+                        static_cast<std::size_t>(i)];
+        };
         for (int j = 0; j + 1 < n; ++j) {
             for (int i = 0; i + 1 < n; ++i) b.Quad(at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j + 1));
         }

@@ -19,7 +19,8 @@ struct FramePixels {
         if (x < 0 || y < 0 || x >= width || y >= height) return Color::clear();
         const std::size_t i =
             (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
-        return {rgba[i] / 255.0f, rgba[i + 1] / 255.0f, rgba[i + 2] / 255.0f, rgba[i + 3] / 255.0f};
+        const auto channel = [&](std::size_t c) { return static_cast<float>(rgba[i + c]) / 255.0f; };
+        return {channel(0), channel(1), channel(2), channel(3)};
     }
 };
 

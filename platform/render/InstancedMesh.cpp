@@ -24,8 +24,9 @@ void BindLayout(const GlMeshGeometry& geometry, GLuint instances) {
     constexpr auto stride = static_cast<GLsizei>(sizeof(MeshInstance));
     for (GLuint column = 0; column < 4; ++column) {
         glEnableVertexAttribArray(2 + column);
-        glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, stride,
-                              Offset(offsetof(MeshInstance, world) + column * 4 * sizeof(float)));
+        glVertexAttribPointer(
+            2 + column, 4, GL_FLOAT, GL_FALSE, stride,
+            Offset(offsetof(MeshInstance, world) + std::size_t{column} * 4 * sizeof(float)));
         glVertexAttribDivisor(2 + column, 1);
     }
     glEnableVertexAttribArray(6);
