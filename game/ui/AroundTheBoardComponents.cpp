@@ -14,6 +14,7 @@
 #include "game/ui/DropdownHaptic.h"
 #include "game/ui/DropdownSound.h"
 #include "game/ui/ExampleUpgrade.h"
+#include "game/ui/LevelEndRewards.h"
 #include "game/ui/LoadingScene.h"
 #include "game/ui/UpgradeController.h"
 #include "game/ui/UpgradeUI.h"
@@ -52,6 +53,7 @@ void RegisterAroundTheBoardComponents() {
         .Method("CloseUpgradeMenu", &UpgradeController::CloseUpgradeMenu)
         .Method("AddMoney", &UpgradeController::AddMoney);
     registry.Register<LoadingScene>("LoadingScene");
+    registry.Register<LevelEndRewards>("LevelEndRewards");
 
     registry.Register<OnScreenConsole>("OnScreenConsole").Method("Clear", &OnScreenConsole::Clear);
     registry.Register<FPSController>("FPSController");
