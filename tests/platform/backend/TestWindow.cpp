@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+// Mesa's drivers leave dynamic thread-local blocks that LeakSanitizer misreads at exit and crashes on;
+// programs that open a test window do not track them (static thread-locals are still scanned).
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 namespace backend_tests {
 
 engine::Window* TestWindow(TestContext context) {
