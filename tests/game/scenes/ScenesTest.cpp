@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "EngineFixture.h"
+#include "game/core/GameController.h"
+#include "game/diagnostics/FPSController.h"
+#include "game/diagnostics/OnScreenConsole.h"
+#include "game/feedback/MoneyParticleController.h"
+#include "game/feedback/SoundController.h"
+#include "game/levels/LevelController.h"
+#include "game/puzzle/SlotController.h"
+#include "game/ui/DropdownController.h"
+#include "game/ui/UIController.h"
+#include "game/ui/UpgradeController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "tools/levels/GameSession.h"
+
+namespace {
+
+constexpr int kLoadingScene = 0;
+
+// The game's two scenes as the program opens them, with a fresh save.
+class ScenesTest : public testing_support::EngineFixture {
+protected:
+    ScenesTest() {
+        levels::GameSession::RegisterComponents();
+        engine::SceneManager::Get().SetBuildList(levels::GameSession::BuildList());
+    }
+
+    void OpenMain() {
+        ASSERT_TRUE(engine::SceneManager::Get().LoadScene(levels::GameSession::kMainScene));
+        Step(3);
+    }
+
+    engine::GameObject* Find(const std::string& path) const {
+        const std::size_t slash = path.find('/');
+        const std::string root = path.substr(0, slash);
+        for (engine::GameObject* object : engine->activeScene().rootObjects()) {
+            if (object->name() != root) continue;
+            if (slash == std::string::npos) return object;
+            engine::Transform* found = object->transform().Find(path.substr(slash + 1));
+            return found ? &found->gameObject() : nullptr;
+        }
+        return nullptr;
+    }
+
+    template <class T>
+    T* Get(const std::string& path) const {
+        engine::GameObject* object = Find(path);
+        return object ? object->GetComponent<T>() : nullptr;
+    }
+
+    void Click(const std::string& path) {
+        engine::Button* button = Get<engine::Button>(path);
+        ASSERT_TRUE(button) << path;
+        button->onClick.Invoke();
+        Step();
+    }
+
+    // Error lines, without the one the main scene is known to write: the publisher's ready call starts a
+    // game that autoStart has already started.
+    std::vector<std::string> Errors() const {
+        std::vector<std::string> errors;
+        for (const auto& entry : logs()) {
+            if (entry.type != engine::LogType::Log && entry.type != engine::LogType::Warning &&
+                entry.message != "Game is already started.")
+                errors.push_back(entry.message);
+        }
+        return errors;
+    }
+};
+
+TEST_F(ScenesTest, TheLoadingSceneAnimatesItsTextAndReachesAPlayableBoard) {
+    ASSERT_TRUE(engine::SceneManager::Get().LoadScene(kLoadingScene));
+    Step();
+    const engine::Text* text = Get<engine::Text>("Canvas/LoadingText");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text, "Loading");
+    ASSERT_TRUE(Get<engine::Image>("Canvas/Bar/Fill"));
+    for (int frame = 0; frame < 600 && !game::LevelController::Instance(); ++frame) Step();
+    ASSERT_TRUE(game::LevelController::Instance()) << "the main scene replaces the loading scene";
+    EXPECT_FALSE(Find("Canvas/LoadingText"));
+    Step(3);
+    engine::GameObject* level = game::LevelController::Instance()->CurrentLevelObject();
+    ASSERT_TRUE(level);
+    EXPECT_TRUE(level->GetComponentInChildren<game::SlotController>());
+    EXPECT_TRUE(game::GameController::Instance()->GetGameData().level == 0);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(ScenesTest, TheMainSceneHoldsEveryPartAroundTheBoard) {
+    OpenMain();
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+    const game::SoundController* sound = game::SoundController::Instance();
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->AudioSources.size(), 4u);
+    EXPECT_TRUE(game::MoneyParticleController::Instance());
+    EXPECT_TRUE(game::DropdownController::Instance());
+    EXPECT_TRUE(game::UpgradeController::Instance());
+    EXPECT_TRUE(game::OnScreenConsole::Instance());
+    EXPECT_TRUE(game::FPSController::Instance());
+    EXPECT_FALSE(Find("Canvas/Settings/SoundButton")->activeSelf()) << "the dropdown starts closed";
+    EXPECT_FALSE(Find("Canvas/Debug/DebugPanel")->activeSelf()) << "a player does not meet the debug panel";
+    PressKey(engine::KeyCode::BackQuote);
+    Step();
+    EXPECT_TRUE(Find("Canvas/Debug/DebugPanel")->activeSelf());
+    EXPECT_EQ(Get<engine::Text>("Canvas/Debug/DebugPanel/DebugField/Placeholder")->text, "GameController");
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(ScenesTest, SettingsTogglesSwitchSoundAndVibrationWithTheirIcons) {
+    OpenMain();
+    Click("Canvas/Settings/SettingsButton");
+    StepSeconds(0.3);
+    ASSERT_TRUE(Find("Canvas/Settings/SoundButton")->activeSelf());
+    Click("Canvas/Settings/SoundButton");
+    EXPECT_TRUE(game::SoundController::Instance()->mute);
+    EXPECT_EQ(Get<engine::Image>("Canvas/Settings/SoundButton/Icon")->sprite, "icons/sound_off.png");
+    Click("Canvas/Settings/VibrationButton");
+    EXPECT_FALSE(Find("Canvas/Settings/VibrationButton/On")->activeSelf());
+    Click("Canvas/Settings/SettingsButton");
+    StepSeconds(0.3);
+    EXPECT_FALSE(Find("Canvas/Settings/SoundButton")->activeSelf());
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(ScenesTest, TheUpgradeMenuSellsItsTiersForMoneyFromItsOwnButton) {
+    OpenMain();
+    const std::string row = "Canvas/Upgrades/UpgradeMenu/ExampleUpgrade";
+    EXPECT_EQ(Get<engine::Text>(row + "/Price")->text, "$100");
+    EXPECT_EQ(Get<engine::Text>(row + "/BuyButton/Label")->text, "NEED");
+    EXPECT_EQ(Find(row + "/Bar/Fill")->transform().childCount(), 4) << "the template and three marks for five tiers";
+    Click("Canvas/Upgrades/UpgradeButton");
+    StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(Get<engine::RectTransform>("Canvas/Upgrades/UpgradeMenu")->anchoredPosition().y, 980);
+    Click(row.substr(0, row.rfind('/')) + "/AddMoneyButton");
+    EXPECT_EQ(Get<engine::Text>(row + "/BuyButton/Label")->text, "BUY");
+    Click(row + "/BuyButton");
+    EXPECT_EQ(game::GameController::Instance()->GetGameData().money, 2900);
+    EXPECT_EQ(Get<engine::Text>(row + "/Price")->text, "$250");
+    EXPECT_FLOAT_EQ(Get<engine::Image>(row + "/Bar/Fill")->fillAmount, 0.25f);
+    Click("Canvas/Upgrades/UpgradeMenu/CloseButton");
+    StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(Get<engine::RectTransform>("Canvas/Upgrades/UpgradeMenu")->anchoredPosition().y, 0);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(ScenesTest, AWonLevelRatesThreeStarsAndPaysItsRewardIntoTheCounter) {
+    OpenMain();
+    game::GameController* game = game::GameController::Instance();
+    const int reward = game->GetLevelMoney();
+    ASSERT_GT(reward, 0);
+    game->CompleteGame();
+    Step();
+    EXPECT_EQ(game->GetGameData().money, 0) << "credited when the first icon arrives, not at once";
+    StepSeconds(2.5);
+    EXPECT_EQ(game->GetGameData().money, reward);
+    EXPECT_EQ(Get<engine::Text>("Canvas/HUD/Money/Amount")->text, "x" + std::to_string(reward));
+    for (const char* star : {"Star1", "Star2", "Star3"}) {
+        EXPECT_TRUE(Find(std::string("Canvas/LevelEnd/WinScreen/Stars/") + star + "/Fill")->activeSelf()) << star;
+    }
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+}  // namespace
