@@ -68,7 +68,11 @@ void FrameInstances::GatherRenderers(RenderRegistry& registry) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
         // Renderers and their objects lie scattered on the heap; asking for them early hides the wait for
         // memory. A renderer fetched earlier already knows where its object is.
-        if (i + 2 * kPrefetchAhead < entries.size()) __builtin_prefetch(entries[i + 2 * kPrefetchAhead].item);
+        if (i + 2 * kPrefetchAhead < entries.size()) {
+            const auto* ahead = reinterpret_cast<const char*>(entries[i + 2 * kPrefetchAhead].item);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+        }
         if (i + kPrefetchAhead < entries.size()) {
             const auto* object =
                 reinterpret_cast<const char*>(&entries[i + kPrefetchAhead].item->gameObject());
@@ -80,10 +84,13 @@ void FrameInstances::GatherRenderers(RenderRegistry& registry) {
         const std::size_t kind = MeshIndex(renderer.mesh);
         const Color& color = renderer.material.color;
         const Mark* mark = _marks.empty() ? nullptr : FindMark(&renderer);
-        const MeshInstance instance{entries[i].data.For(renderer.gameObject().transform(), parentWorld).m,
-                                    color, mark ? mark->width : 0.0f};
-        (color.a < 1.0f ? _transparent : _opaque)[kind].Add(instance);
-        if (mark) _outlined[kind].Add({instance.world, mark->color, mark->width});
+        const Transform& transform = renderer.gameObject().transform();
+        const WorldStamps stamps = WorldStamps::Of(transform);
+        WorldMatrixCache& cache = entries[i].data;
+        const auto world = [&]() -> const Matrix4x4& { return cache.For(transform, stamps, parentWorld); };
+        (color.a < 1.0f ? _transparent : _opaque)[kind].Add(&renderer, stamps.world, color,
+                                                            mark ? mark->width : 0.0f, world);
+        if (mark) _outlined[kind].Add({world().m, mark->color, mark->width});
     }
 }
 
