@@ -112,6 +112,13 @@ TEST_F(FrameInstancesTest, ABatchIsChangedExactlyWhenWhatItDrawsChanged) {
         EXPECT_TRUE(Gather().opaque(MeshKind::Cube).changed()) << c.what;
         EXPECT_FALSE(Gather().opaque(MeshKind::Cube).changed()) << c.what << ", then left alone";
     }
+
+    // With the first one hidden the others move up a slot, and each brings its own matrix along.
+    first.enabled = false;
+    Gather();
+    ASSERT_EQ(frame.opaque(MeshKind::Cube).size(), 2u);
+    EXPECT_EQ(Translation(frame.opaque(MeshKind::Cube)[0]), (Vector3{2, 0, 0}));
+    EXPECT_EQ(Translation(frame.opaque(MeshKind::Cube)[1]), (Vector3{0, 0, 0}));
 }
 
 TEST_F(FrameInstancesTest, AHighlightedOutlineMarksEveryActiveRendererBelowIt) {
