@@ -174,7 +174,7 @@ ordered_json LevelTemplate(const LevelRecipe& recipe, const std::string& root, c
 }  // namespace
 
 std::string LevelDocuments::FileStem(const LevelRecipe& recipe, int index) {
-    char number[8];
+    char number[16];
     std::snprintf(number, sizeof(number), "%02d", index + 1);
     std::string stem = std::string("Level") + number + "_";
     for (char c : recipe.name) {

@@ -12,8 +12,9 @@ int LevelTuning::ClearsToWin(int voxels, int multiplier, int capacity) {
 
 LevelTuning LevelTuning::For(const LevelRecipe& recipe, const ModelFacts& model) {
     LevelTuning tuning;
-    const double perClear = static_cast<double>(model.voxels) / recipe.targetClears;
-    tuning.voxelMultiplier = std::max(1, static_cast<int>(std::lround(perClear / recipe.capacity)));
+    // Rounded up, so the model never needs more clears than the recipe asks for.
+    const int perClear = recipe.targetClears * recipe.capacity;
+    tuning.voxelMultiplier = std::max(1, (model.voxels + perClear - 1) / perClear);
     tuning.clearsToWin = ClearsToWin(model.voxels, tuning.voxelMultiplier, recipe.capacity);
     const int widest = std::max({model.sizeX, model.sizeZ, 1});
     const double bySize = recipe.modelHeight / std::max(model.sizeY, 1);

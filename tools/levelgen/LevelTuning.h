@@ -15,7 +15,7 @@ struct ModelFacts {
 // The numbers a recipe and its model give a level: voxels paid per cleared block, the clears that
 // complete the model, and the size of one voxel so every model stands about as tall as the recipe says.
 struct LevelTuning {
-    static constexpr double kMaxModelWidth = 5.0;
+    static constexpr double kMaxModelWidth = 6.0;
 
     int voxelMultiplier = 1;
     int clearsToWin = 0;

@@ -1,0 +1,177 @@
+#include "app/bot/Bot.h"
+
+#include <algorithm>
+
+#include "app/bot/ScreenPoints.h"
+#include "game/core/GameController.h"
+#include "game/levels/LevelController.h"
+#include "game/puzzle/Slot.h"
+#include "game/puzzle/SlotController.h"
+#include "game/puzzle/VoxelModel.h"
+#include "game/ui/UIButtonController.h"
+#include "game/ui/UIController.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/ui/Button.h"
+
+namespace bot {
+namespace {
+
+// A first tap that selected nothing within this many frames is given up and the move chosen again.
+constexpr int kSelectionPatience = 30;
+// Moves per slot tried between two clears or add-block presses, so the bot neither wanders nor keeps
+// tapping a slot that does not take the tap.
+constexpr int kMovesPerSlotWithoutProgress = 3;
+
+bool IsShown(const engine::ObjectHandle& object) {
+    return object && object->activeInHierarchy();
+}
+
+bool IsPressable(const engine::Button* button) {
+    return button && button->enabled && button->interactable && button->gameObject().activeInHierarchy();
+}
+
+double Now() {
+    return engine::Time::timeAsDouble();
+}
+
+}  // namespace
+
+void Bot::BeforeFrame() {
+    engine::Engine* engine = engine::Engine::Current();
+    if (!engine) return;
+    if (_releaseAt) {
+        engine->input().QueuePointer(0, engine::PointerEvent::Up, *_releaseAt);
+        _releaseAt.reset();
+        return;
+    }
+    game::LevelController* levels = game::LevelController::Instance();
+    engine::GameObject* level = levels ? levels->CurrentLevelObject() : nullptr;
+    game::SlotController* board = level ? level->GetComponentInChildren<game::SlotController>() : nullptr;
+    Follow(board);
+    if (PressLevelEndButton()) return;
+    if (board && !board->IsFinished()) Play(*board);
+}
+
+void Bot::Press(engine::Vector2 point) {
+    engine::Engine::Current()->input().QueuePointer(0, engine::PointerEvent::Down, point);
+    _releaseAt = point;
+}
+
+void Bot::Follow(game::SlotController* board) {
+    if (board != _board.Get()) {
+        // A level left before it ended (the HUD's restart, a debug step) is not a level played.
+        _current.reset();
+        _board = engine::ComponentHandle<game::SlotController>(board);
+        if (board) Start();
+    }
+    if (!board || !_current) return;
+    CountClears(*board);
+    if (board->IsFinished()) Finish(*board);
+}
+
+void Bot::Start() {
+    LevelRecord record;
+    if (game::GameController* game = game::GameController::Instance())
+        record.level = game->GetGameData().level;
+    _current = record;
+    _startTime = Now();
+    _wasClearing.clear();
+    _pendingMove.reset();
+    _movesWithoutProgress = 0;
+    _nextActionTime = _startTime + _pace.beforeMove;
+}
+
+void Bot::CountClears(const game::SlotController& board) {
+    const std::vector<SlotState> slots = ReadBoard(board);
+    _wasClearing.resize(slots.size(), false);
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        if (_wasClearing[i] && slots[i].blocks.empty()) {
+            ++_current->clears;
+            _movesWithoutProgress = 0;
+        }
+        _wasClearing[i] = slots[i].isClearing();
+    }
+}
+
+void Bot::Finish(const game::SlotController& board) {
+    _current->gameTime = Now() - _startTime;
+    const game::VoxelModel* model = board.VoxelModel();
+    _current->won = model && model->HiddenVoxelCount() == 0;
+    _finished.push_back(*_current);
+    _current.reset();
+}
+
+bool Bot::PressLevelEndButton() {
+    const game::UIController* ui = game::UIController::Instance();
+    const game::UIButtonController* buttons = game::UIButtonController::Instance();
+    if (!ui || !buttons) return false;
+    const engine::Button* button = nullptr;
+    if (IsShown(ui->winScreen)) {
+        button = buttons->continueButton.Get();
+    } else if (IsShown(ui->loseScreen)) {
+        button = buttons->restartButton.Get();
+    }
+    if (!IsShown(ui->levelEndUIObjects) || !button) {
+        _levelEndSince.reset();
+        return false;
+    }
+    if (!_levelEndSince) _levelEndSince = Now();
+    if (IsPressable(button) && Now() - *_levelEndSince >= _pace.beforeContinue) {
+        Press(ButtonScreenPoint(*button));
+        _levelEndSince.reset();
+    }
+    return true;
+}
+
+void Bot::Play(game::SlotController& board) {
+    const std::vector<game::Slot*> slots = board.Slots();
+    if (slots.empty() || board.IsInputRestricted() || Now() < _nextActionTime) return;
+    if (_pendingMove) {
+        if (board.SelectedSlot() == slots[static_cast<std::size_t>(_pendingMove->source)]) {
+            TapSlot(board, _pendingMove->target);
+            ++_current->moves;
+            _pendingMove.reset();
+            _nextActionTime = Now() + _pace.beforeMove;
+        } else if (++_framesWaitingForSelection > kSelectionPatience) {
+            _pendingMove.reset();
+        }
+        return;
+    }
+    if (const game::Slot* selected = board.SelectedSlot()) {
+        // Not the bot's own selection: put it down first.
+        const auto it = std::find(slots.begin(), slots.end(), selected);
+        if (it != slots.end()) TapSlot(board, static_cast<int>(it - slots.begin()));
+        return;
+    }
+    Decision decision = ChooseMove(ReadBoard(board));
+    if (_movesWithoutProgress >= kMovesPerSlotWithoutProgress * static_cast<int>(slots.size()))
+        decision = Decision{};
+    if (decision.addBlocks) {
+        PressAddBlocks();
+        _nextActionTime = Now() + _pace.beforeMove;
+        return;
+    }
+    TapSlot(board, decision.source);
+    ++_movesWithoutProgress;
+    _pendingMove = decision;
+    _framesWaitingForSelection = 0;
+    _nextActionTime = Now() + _pace.betweenTaps;
+}
+
+void Bot::TapSlot(const game::SlotController& board, int index) {
+    const game::Slot* slot = board.Slots()[static_cast<std::size_t>(index)];
+    if (const auto point = SlotScreenPoint(*slot)) Press(*point);
+}
+
+void Bot::PressAddBlocks() {
+    const game::UIController* ui = game::UIController::Instance();
+    const engine::Button* button = ui ? ui->AddBlockButton.Get() : nullptr;
+    if (!IsPressable(button)) return;
+    Press(ButtonScreenPoint(*button));
+    ++_current->addBlockPresses;
+    _movesWithoutProgress = 0;
+}
+
+}  // namespace bot

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+namespace levels {
+
+struct LevelsOptions {
+    std::filesystem::path dataDir;  // the shipped assets
+    std::string order = "levels/LevelOrder.json";
+    std::string money = "levels/MoneyPerLevel.json";
+    int runs = 10;
+    std::uint64_t seed = 1;
+    std::optional<int> level;  // one-based; every level when empty
+};
+
+// `check`: one line per fault on `out`; returns the exit status (0 clean, 1 faults).
+int RunCheck(const LevelsOptions& options, std::ostream& out);
+// `simulate`: the table on `out`, progress on `err`; returns the exit status.
+int RunSimulate(const LevelsOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace levels
