@@ -11,7 +11,8 @@
 namespace game {
 
 void LevelEndRewards::Start() {
-    if (GameController* game = GameController::Request()) game->onComplete.AddListener(this, &LevelEndRewards::RewardWin);
+    if (GameController* game = GameController::Request())
+        game->onComplete.AddListener(this, &LevelEndRewards::RewardWin);
 }
 
 void LevelEndRewards::RewardWin() {

@@ -89,7 +89,7 @@ TEST_F(ScenesTest, TheLoadingSceneAnimatesItsTextAndReachesAPlayableBoard) {
     engine::GameObject* level = game::LevelController::Instance()->CurrentLevelObject();
     ASSERT_TRUE(level);
     EXPECT_TRUE(level->GetComponentInChildren<game::SlotController>());
-    EXPECT_TRUE(game::GameController::Instance()->GetGameData().level == 0);
+    EXPECT_EQ(game::GameController::Instance()->GetGameData().level, 0);
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
@@ -134,7 +134,8 @@ TEST_F(ScenesTest, TheUpgradeMenuSellsItsTiersForMoneyFromItsOwnButton) {
     const std::string row = "Canvas/Upgrades/UpgradeMenu/ExampleUpgrade";
     EXPECT_EQ(Get<engine::Text>(row + "/Price")->text, "$100");
     EXPECT_EQ(Get<engine::Text>(row + "/BuyButton/Label")->text, "NEED");
-    EXPECT_EQ(Find(row + "/Bar/Fill")->transform().childCount(), 4) << "the template and three marks for five tiers";
+    EXPECT_EQ(Find(row + "/Bar/Fill")->transform().childCount(), 4)
+        << "the template and three marks for five tiers";
     Click("Canvas/Upgrades/UpgradeButton");
     StepSeconds(0.5);
     EXPECT_FLOAT_EQ(Get<engine::RectTransform>("Canvas/Upgrades/UpgradeMenu")->anchoredPosition().y, 980);
@@ -162,7 +163,8 @@ TEST_F(ScenesTest, AWonLevelRatesThreeStarsAndPaysItsRewardIntoTheCounter) {
     EXPECT_EQ(game->GetGameData().money, reward);
     EXPECT_EQ(Get<engine::Text>("Canvas/HUD/Money/Amount")->text, "x" + std::to_string(reward));
     for (const char* star : {"Star1", "Star2", "Star3"}) {
-        EXPECT_TRUE(Find(std::string("Canvas/LevelEnd/WinScreen/Stars/") + star + "/Fill")->activeSelf()) << star;
+        EXPECT_TRUE(Find(std::string("Canvas/LevelEnd/WinScreen/Stars/") + star + "/Fill")->activeSelf())
+            << star;
     }
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
