@@ -43,9 +43,8 @@ FrameTargets::~FrameTargets() {
 void FrameTargets::Ensure(int width, int height, int samples) {
     width = std::max(width, 1);
     height = std::max(height, 1);
-    GLint maxSamples = 1;
-    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    samples = std::clamp(samples, 1, std::max(maxSamples, 1));
+    if (_maxSamples == 0) glGetIntegerv(GL_MAX_SAMPLES, &_maxSamples);
+    samples = std::clamp(samples, 1, std::max(_maxSamples, 1));
     if (width == _width && height == _height && samples == _samples) return;
     Release();
     _width = width;

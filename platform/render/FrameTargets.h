@@ -36,6 +36,7 @@ private:
     void Release();
 
     int _width = 0, _height = 0, _samples = 0;
+    GLint _maxSamples = 0;
     GLuint _sceneFramebuffer = 0, _sceneColor = 0, _sceneDepth = 0;
     GLuint _frameFramebuffer = 0, _frameTexture = 0;
     GLuint _maskFramebuffer = 0, _maskTexture = 0;

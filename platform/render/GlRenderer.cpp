@@ -1,8 +1,12 @@
 #include "platform/render/GlRenderer.h"
 
+#include <cstdio>
+#include <string>
+
 #include "platform/engine/Camera.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
+#include "platform/render/GlHeaders.h"
 #include "platform/render/GlPipeline.h"
 #include "platform/render/ParticleSimulation.h"
 #include "platform/render/RenderRegistry.h"
@@ -26,6 +30,7 @@ bool GlRenderer::Attach() {
     }
     _pipeline = std::move(pipeline);
     _drewFrame = false;
+    _reportedGlError = false;
     return true;
 }
 
@@ -55,6 +60,13 @@ void GlRenderer::RenderFrame() {
     _stats.meshInstances = _instances.instanceCount();
     _pipeline->Render(_instances, MainCamera(), BuildUiDrawList(), light, msaaSamples, _stats);
     _drewFrame = true;
+    // One line for the first failed call: a misused call repeats every frame.
+    if (const GLenum error = glGetError(); error != GL_NO_ERROR && !_reportedGlError) {
+        char code[16];
+        std::snprintf(code, sizeof code, "0x%04X", error);
+        Debug::LogError(std::string("GL error ") + code + " while drawing a frame");
+        _reportedGlError = true;
+    }
 }
 
 FramePixels GlRenderer::ReadFrame() const {

@@ -47,6 +47,7 @@ private:
     RenderStats _stats;
     ComponentHandle<Camera> _camera;
     bool _drewFrame = false;
+    bool _reportedGlError = false;
 };
 
 }  // namespace engine
