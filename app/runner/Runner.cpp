@@ -92,8 +92,8 @@ int Run(const std::vector<std::string>& args, const RunnerSetup& setup, std::ost
             break;
         }
         if (player.quitRequested() || host->Finished() || engine::Application::quitRequested()) break;
-        // A finished script ends a run that has nothing else to wait for.
-        if (!commands.empty() && player.finished() && !options.frames && !options.autoplay && options.headless) break;
+        // A finished script ends a run nobody can play on (no window on a display).
+        if (!commands.empty() && player.finished() && !options.frames && !options.autoplay && (options.headless || options.offscreen)) break;
         host->BeforeFrame();
         double dt = driver->BeginFrame();
         if (player.frameTime() > 0) dt = player.frameTime();
