@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "EngineFixture.h"
 #include "game/core/GameController.h"
 #include "game/diagnostics/FPSController.h"
@@ -82,7 +85,12 @@ TEST_F(ScenesTest, TheLoadingSceneAnimatesItsTextAndReachesAPlayableBoard) {
     ASSERT_TRUE(text);
     EXPECT_EQ(text->text, "Loading");
     ASSERT_TRUE(Get<engine::Image>("Canvas/Bar/Fill"));
-    for (int frame = 0; frame < 600 && !game::LevelController::Instance(); ++frame) Step();
+    // The main scene is read on a worker thread at its own pace, so the wait is in real time, not frames.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!game::LevelController::Instance() && std::chrono::steady_clock::now() < deadline) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     ASSERT_TRUE(game::LevelController::Instance()) << "the main scene replaces the loading scene";
     EXPECT_FALSE(Find("Canvas/LoadingText"));
     Step(3);
