@@ -8,6 +8,7 @@
 #include "app/runner/ScriptPlayer.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/SceneManager.h"
 
 namespace runner {
 namespace {
@@ -70,6 +71,8 @@ int Run(const std::vector<std::string>& args, const RunnerSetup& setup, std::ost
 
     engine::Engine engine(engine::EngineConfig{options.seed});
     driver->OnEngineCreated();
+    // A fixed frame time means the run must replay exactly, background scene loads included.
+    engine.sceneManager().SetWaitForLoads(options.dt.has_value());
     std::unique_ptr<RunnerHost> host = setup.setUp(engine, options, *driver);
     if (!host) {
         err << "the game could not start\n";

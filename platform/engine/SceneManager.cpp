@@ -71,6 +71,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
 void SceneManager::ActivatePending() {
     for (std::size_t i = 0; i < _pending.size();) {
         Pending& p = _pending[i];
+        if (_waitForLoads) p.document.wait();
         if (p.document.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
             ++i;
             continue;

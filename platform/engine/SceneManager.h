@@ -32,6 +32,10 @@ public:
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
     Scene& GetActiveScene();
 
+    // Runs with a fixed frame time replay exactly: a background load then activates on the first frame after
+    // it was asked for, the main thread waiting for the worker if it must.
+    void SetWaitForLoads(bool wait) { _waitForLoads = wait; }
+
     // Frame loop side.
     void ActivatePending();
 
@@ -48,6 +52,7 @@ private:
     Engine& _engine;
     std::vector<std::string> _buildList;
     std::vector<Pending> _pending;
+    bool _waitForLoads = false;
 };
 
 }  // namespace engine

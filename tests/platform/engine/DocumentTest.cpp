@@ -144,6 +144,17 @@ TEST_F(DocumentTest, AsyncLoadReadsOnAWorkerAndActivatesOnTheMainThread) {
     EXPECT_EQ(engine->activeScene().buildIndex(), 1);
 }
 
+TEST_F(DocumentTest, WaitingForLoadsActivatesOnTheFirstFrameAfterTheRequest) {
+    Write("next.json", R"({"name": "Next", "objects": [{"name": "New"}]})");
+    engine->sceneManager().SetBuildList({"next.json"});
+    engine->sceneManager().SetWaitForLoads(true);
+    auto operation = engine->sceneManager().LoadSceneAsync(0);
+    EXPECT_FALSE(operation->isDone());
+    Step();
+    EXPECT_TRUE(operation->isDone());
+    EXPECT_EQ(engine->activeScene().name(), "Next");
+}
+
 TEST_F(DocumentTest, AnAsyncLoadOfAnUnknownIndexStillCompletesOnALaterFrame) {
     engine->sceneManager().SetBuildList({});
     auto operation = engine->sceneManager().LoadSceneAsync(3);
