@@ -8,7 +8,7 @@ namespace {
 using AutoplayTest = GameScriptTest;
 
 TEST_F(AutoplayTest, TheBotPlaysFiftyLevelsHeadlessToTheEnd) {
-    const GameRun run =
+    GameRun run =
         RunGame({"--headless", "--data-dir", saveDir().string(), "--seed", "1", "--autoplay", "50"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");

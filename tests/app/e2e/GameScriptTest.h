@@ -22,8 +22,9 @@ struct GameRun {
 // Runs the real voxelsort program headless, with a save folder of its own that starts empty for each test.
 class GameScriptTest : public ::testing::Test {
 protected:
-    // What every script does first: let the game reach a level that takes taps.
-    static constexpr const char* kOnBoard = "frames 3\n";
+    // What every script does first: the loading scene hands over to the main scene within a few frames
+    // (runs with a fixed frame time wait for the background read), then the level settles.
+    static constexpr const char* kOnBoard = "wait 0.5\n";
     static inline const std::vector<std::string> kSeed = {"--seed", "1"};
 
     GameScriptTest();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "GameScriptTest.h"
 
 namespace e2e {
@@ -8,43 +10,62 @@ namespace {
 using nlohmann::json;
 using LevelFlowScriptTest = GameScriptTest;
 
+// Every SDK report of the dumps in [first, last).
+json ReportsBetween(const std::vector<json>& dumps, std::size_t first, std::size_t last) {
+    json reports = json::array();
+    for (std::size_t i = first; i < last; ++i) {
+        for (const json& report : dumps[i]["sdk"]) reports.push_back(report);
+    }
+    return reports;
+}
+
 TEST_F(LevelFlowScriptTest, ABotWinGoesThroughTheWinScreenToLevelTwoAndTheSaveFileKeepsIt) {
-    // The bot plays the first level to its win; the replay of that run then takes the win screen over.
-    const std::filesystem::path recording = workDir() / "win.txt";
-    const GameRun won = Play("", {"--seed", "1", "--autoplay", "1", "--record", recording.string()});
-    ASSERT_EQ(won.status, 0) << won.err;
-    ClearSave();
-    const GameRun run =
-        Play(RecordingThen(recording, "dump\nwait 5.5\ndump\nclick ContinueButton\nwait 2.5\ndump\n"), {});
+    // The bot wins the first level, presses continue and plays the second; the script watches it.
+    std::string watch;
+    for (int i = 0; i < 1200; ++i) watch += "dump\nwait 0.25\n";
+    GameRun run = Play(watch, {"--seed", "1", "--autoplay", "2"});
     ASSERT_EQ(run.status, 0) << run.err;
-    ASSERT_EQ(run.dumps.size(), 3u);
+    std::vector<json>& dumps = run.dumps;
+    const auto at = [&](auto begin, const auto& wanted) {
+        return static_cast<std::size_t>(
+            std::find_if(dumps.begin() + static_cast<std::ptrdiff_t>(begin), dumps.end(), wanted) -
+            dumps.begin());
+    };
 
-    const json& complete = run.dumps[0];
-    EXPECT_EQ(complete["finished"], true);
-    EXPECT_EQ(complete["voxels"]["paid"], complete["voxels"]["total"]);
-    EXPECT_EQ(complete["camera"], "Camera2");
-    EXPECT_EQ(complete["ui"]["inGame"], false) << "the HUD goes as the model completes";
-    EXPECT_EQ(complete["ui"]["win"], false) << "the win screen waits for the model's show";
+    const std::size_t complete = at(0, [](json& d) { return d["finished"] == true; });
+    ASSERT_LT(complete, dumps.size()) << "the bot did not finish the first level";
+    json& show = dumps[complete];
+    EXPECT_EQ(show["level"], 0);
+    EXPECT_EQ(show["voxels"]["paid"], show["voxels"]["total"]) << "the first level was lost, not won";
+    EXPECT_EQ(show["camera"], "Camera2");
+    EXPECT_EQ(show["ui"]["inGame"], false) << "the HUD goes as the model completes";
+    EXPECT_EQ(show["ui"]["win"], false) << "the win screen waits for the model's show";
 
-    const json& winScreen = run.dumps[1];
-    EXPECT_EQ(winScreen["ui"], json({{"inGame", false}, {"levelEnd", true}, {"win", true}, {"lose", false}}));
-    EXPECT_EQ(winScreen["started"], false);
-    EXPECT_EQ(winScreen["sdk"], json::parse(R"([{"event": "completed", "level": 1}])"));
+    const std::size_t winScreen = at(complete, [](json& d) { return d["ui"]["win"] == true; });
+    ASSERT_LT(winScreen, dumps.size());
+    json& win = dumps[winScreen];
+    EXPECT_EQ(win["ui"], json({{"inGame", false}, {"levelEnd", true}, {"win", true}, {"lose", false}}));
+    EXPECT_EQ(win["started"], false);
+    EXPECT_NEAR(win["time"].get<double>() - show["time"].get<double>(), 5.0, 0.3) << "the show lasts 5 s";
+    EXPECT_EQ(ReportsBetween(dumps, 0, winScreen + 1),
+              json::parse(R"([{"event": "started", "level": 1}, {"event": "completed", "level": 1}])"));
 
-    const json& next = run.dumps[2];
-    EXPECT_EQ(next["level"], 1);
+    // A quarter of a second after the level changed, before the bot's first move there.
+    const std::size_t nextLevel = at(winScreen, [](json& d) { return d["level"] == 1; }) + 1;
+    ASSERT_LT(nextLevel, dumps.size()) << "continue did not lead on";
+    json& next = dumps[nextLevel];
     EXPECT_EQ(next["levelText"], "Level 2");
     EXPECT_EQ(next["attempt"], 1);
     EXPECT_EQ(next["started"], true);
-    EXPECT_EQ(next["finished"], false);
     EXPECT_EQ(next["camera"], "Camera1");
     EXPECT_EQ(next["voxels"]["paid"], 0);
     EXPECT_EQ(next["ui"], json({{"inGame", true}, {"levelEnd", false}, {"win", false}, {"lose", false}}));
-    EXPECT_EQ(next["sdk"], json::parse(R"([{"event": "started", "level": 2}])"));
+    EXPECT_EQ(ReportsBetween(dumps, winScreen + 1, nextLevel + 1),
+              json::parse(R"([{"event": "started", "level": 2}])"));
 
+    // The run ends at the end of the second level, before anybody presses on.
     const json saved = SavedRecord();
     EXPECT_EQ(saved.value("level", -1), 1);
-    EXPECT_EQ(saved.value("AttemptCount", -1), 1);
     EXPECT_EQ(saved.value("HasTutorialShown", false), true) << "the first level's tutorial ran to its end";
 }
 

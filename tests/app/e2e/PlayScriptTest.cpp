@@ -17,7 +17,7 @@ class PlayScriptTest : public GameScriptTest {
 protected:
     // The board as the first level deals it with the test's seed.
     Board FirstBoard() {
-        const GameRun run = Play(std::string(kOnBoard) + "dump\n");
+        GameRun run = Play(std::string(kOnBoard) + "dump\n");
         EXPECT_EQ(run.status, 0) << run.err;
         ClearSave();
         return run.dumps.empty() ? Board{} : BoardOf(run.dumps.front());
@@ -62,16 +62,21 @@ bool ClearingMove(const Board& board, Move move) {
     return Accepts(board, move) && AfterMove(board, move)[move.to].oneColourAndFull();
 }
 
-TEST_F(PlayScriptTest, AFreshGameOpensLevelOneDealtAndStarted) {
+TEST_F(PlayScriptTest, TheProgramOpensOnTheLoadingSceneAndGoesOnToLevelOneDealtAndStarted) {
     // The script comes in on standard input, the way a person pipes one in.
     const std::filesystem::path script = workDir() / "stdin.txt";
-    std::ofstream(script) << kOnBoard << "dump\n";
-    const GameRun run =
+    std::ofstream(script) << "dump\n" << kOnBoard << "dump\n" << TapSlot(0) << "dump\n";
+    GameRun run =
         RunGame({"--headless", "--data-dir", saveDir().string(), "--seed", "1", "--script", "-"}, script);
     ASSERT_EQ(run.status, 0) << run.err;
-    ASSERT_EQ(run.dumps.size(), 1u) << run.out;
-    const json& d = run.dumps.front();
+    ASSERT_EQ(run.dumps.size(), 3u) << run.out;
 
+    json& loading = run.dumps[0];
+    EXPECT_EQ(loading["level"], nullptr) << "no game yet while the loading scene shows";
+    EXPECT_EQ(loading["slots"], json::array());
+    EXPECT_EQ(loading["ui"], json({{"inGame", false}, {"levelEnd", false}, {"win", false}, {"lose", false}}));
+
+    json& d = run.dumps[1];
     EXPECT_EQ(d["level"], 0);
     EXPECT_EQ(d["levelText"], "Level 1");
     EXPECT_EQ(d["attempt"], 1);
@@ -94,6 +99,7 @@ TEST_F(PlayScriptTest, AFreshGameOpensLevelOneDealtAndStarted) {
         EXPECT_GT(slot.max, 0);
         EXPECT_GE(slot.free(), 0) << "a slot was dealt past its capacity";
     }
+    EXPECT_EQ(run.dumps[2]["selected"], 0) << "the level takes taps";
     // A fresh record is saved at once.
     EXPECT_EQ(SavedRecord().value("level", -1), 0);
 }
@@ -102,24 +108,24 @@ TEST_F(PlayScriptTest, ASelectLiftsAndASecondTapMovesTheRunThenTapsWaitAWhile) {
     const Move move = MoveWhere(PlainMove, "move onto a matching top");
     int other = 0;
     while (other == move.from || other == move.to) ++other;
-    const GameRun run = Play(std::string(kOnBoard) + "dump\n" + TapSlot(move.from) + "wait 0.1\ndump\n" +
-                             TapSlot(move.to) + "dump\n" + TapSlot(other) + "dump\nwait 0.4\ndump\n");
+    GameRun run = Play(std::string(kOnBoard) + "dump\n" + TapSlot(move.from) + "wait 0.1\ndump\n" +
+                       TapSlot(move.to) + "dump\n" + TapSlot(other) + "dump\nwait 0.4\ndump\n");
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_EQ(run.dumps.size(), 5u);
     const Board before = BoardOf(run.dumps[0]);
 
-    const json& selected = run.dumps[1];
+    json& selected = run.dumps[1];
     EXPECT_EQ(selected["selected"], move.from);
     EXPECT_EQ(BoardOf(selected), before) << "selecting moves nothing";
     EXPECT_EQ(selected["haptics"], json({"preset LightImpact"}));
 
-    const json& moved = run.dumps[2];
+    json& moved = run.dumps[2];
     EXPECT_EQ(moved["selected"], nullptr);
     EXPECT_EQ(BoardOf(moved), AfterMove(before, move));
     EXPECT_EQ(moved["haptics"], json({"preset RigidImpact"}));
     EXPECT_EQ(moved["inputRestricted"], true);
 
-    const json& ignored = run.dumps[3];
+    json& ignored = run.dumps[3];
     EXPECT_EQ(ignored["selected"], nullptr) << "a tap within 0.3 s of a move is ignored";
     EXPECT_EQ(ignored["haptics"], json::array());
 
@@ -128,7 +134,7 @@ TEST_F(PlayScriptTest, ASelectLiftsAndASecondTapMovesTheRunThenTapsWaitAWhile) {
 
 TEST_F(PlayScriptTest, ATapOnTheSelectedSlotPutsItsRunBack) {
     const Move move = MoveWhere(PlainMove, "slot with blocks");
-    const GameRun run =
+    GameRun run =
         Play(std::string(kOnBoard) + TapSlot(move.from) + "wait 0.1\n" + TapSlot(move.from) + "dump\n");
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_EQ(run.dumps.size(), 1u);
@@ -138,11 +144,11 @@ TEST_F(PlayScriptTest, ATapOnTheSelectedSlotPutsItsRunBack) {
 
 TEST_F(PlayScriptTest, AMoveOntoAnotherColourIsRefusedAndDropsTheSelection) {
     const Move move = MoveWhere(RefusedMove, "pair of slots with different top colours");
-    const GameRun run =
+    GameRun run =
         Play(std::string(kOnBoard) + "dump\n" + TapMove(move) + "dump\n" + TapSlot(move.to) + "dump\n");
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_EQ(run.dumps.size(), 3u);
-    const json& refused = run.dumps[1];
+    json& refused = run.dumps[1];
     EXPECT_EQ(refused["selected"], nullptr) << "the refused target is not selected either";
     EXPECT_EQ(BoardOf(refused), BoardOf(run.dumps[0]));
     EXPECT_EQ(refused["haptics"], json({"preset LightImpact", "preset Warning"}));
@@ -152,7 +158,7 @@ TEST_F(PlayScriptTest, AMoveOntoAnotherColourIsRefusedAndDropsTheSelection) {
 
 TEST_F(PlayScriptTest, AFullSlotOfOneColourBurstsAfterAMomentAndPaysVoxels) {
     const Move move = MoveWhere(ClearingMove, "move that fills a slot with one colour");
-    const GameRun run = Play(std::string(kOnBoard) + "dump\n" + TapMove(move) + "dump\nwait 0.3\ndump\n");
+    GameRun run = Play(std::string(kOnBoard) + "dump\n" + TapMove(move) + "dump\nwait 0.3\ndump\n");
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_EQ(run.dumps.size(), 3u);
     const Board filled = AfterMove(BoardOf(run.dumps[0]), move);
@@ -162,7 +168,7 @@ TEST_F(PlayScriptTest, AFullSlotOfOneColourBurstsAfterAMomentAndPaysVoxels) {
 
     Board cleared = filled;
     cleared[move.to].blocks.clear();
-    const json& after = run.dumps[2];
+    json& after = run.dumps[2];
     EXPECT_EQ(BoardOf(after), cleared);
     EXPECT_EQ(after["voxels"]["paid"], FirstLevelPuzzle().voxelMultiplier * filled[move.to].max);
     EXPECT_EQ(after["finished"], false);
@@ -171,8 +177,8 @@ TEST_F(PlayScriptTest, AFullSlotOfOneColourBurstsAfterAMomentAndPaysVoxels) {
 
 TEST_F(PlayScriptTest, TheAddBlockButtonDealsIntoEverySlotAndDropsTheSelection) {
     const Move move = MoveWhere(PlainMove, "slot with blocks");
-    const GameRun run = Play(std::string(kOnBoard) + "dump\n" + TapSlot(move.from) +
-                             "wait 0.1\nclick AddBlockButton\ndump\n");
+    GameRun run = Play(std::string(kOnBoard) + "dump\n" + TapSlot(move.from) +
+                       "wait 0.1\nclick AddBlockButton\ndump\n");
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_EQ(run.dumps.size(), 2u);
     const Board before = BoardOf(run.dumps[0]);
@@ -197,17 +203,17 @@ TEST_F(PlayScriptTest, PressingAddBlockUntilNoRoomIsLeftLosesAndTheLoseScreenRes
     std::string presses;
     for (int i = 0; i < (mostFree + dealt - 1) / dealt; ++i) presses += "click AddBlockButton\nwait 0.1\n";
 
-    const GameRun run = Play(std::string(kOnBoard) + presses + "dump\nclick RestartButton\nwait 1.5\ndump\n");
+    GameRun run = Play(std::string(kOnBoard) + presses + "dump\nclick RestartButton\nwait 1.5\ndump\n");
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_EQ(run.dumps.size(), 2u);
-    const json& lost = run.dumps[0];
+    json& lost = run.dumps[0];
     EXPECT_EQ(lost["finished"], true);
     EXPECT_EQ(lost["started"], false);
     EXPECT_EQ(lost["ui"], json({{"inGame", false}, {"levelEnd", true}, {"win", false}, {"lose", true}}));
     EXPECT_TRUE(Has(lost["sdk"], {{"event", "failed"}, {"level", 1}})) << lost["sdk"];
     EXPECT_TRUE(Has(lost["haptics"], "preset Failure")) << lost["haptics"];
 
-    const json& again = run.dumps[1];
+    json& again = run.dumps[1];
     EXPECT_EQ(again["level"], 0);
     EXPECT_EQ(again["attempt"], 2);
     EXPECT_EQ(again["started"], true);
@@ -223,13 +229,13 @@ TEST_F(PlayScriptTest, RestartDealsTheSameLevelAgainAndCountsTheAttempt) {
     for (const char* restart : {"key R\nwait 0.1\n", "click RestartButton\nwait 1.5\n"}) {
         SCOPED_TRACE(restart);
         ClearSave();
-        const GameRun run =
+        GameRun run =
             Play(std::string(kOnBoard) + "dump\n" + TapMove(move) + "wait 0.5\ndump\n" + restart + "dump\n");
         ASSERT_EQ(run.status, 0) << run.err;
         ASSERT_EQ(run.dumps.size(), 3u);
         ASSERT_GT(run.dumps[1]["voxels"]["paid"], 0);
 
-        const json& again = run.dumps[2];
+        json& again = run.dumps[2];
         EXPECT_EQ(again["level"], 0);
         EXPECT_EQ(again["levelText"], "Level 1");
         EXPECT_EQ(again["attempt"], 2);

@@ -21,7 +21,7 @@ TEST_F(RunnerScriptTest, ABadLineStopsTheScriptBeforeAnythingRuns) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
-        const GameRun run = Play(c.script);
+        GameRun run = Play(c.script);
         EXPECT_EQ(run.status, 2);
         EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
         EXPECT_EQ(run.out, "") << "the whole script is checked before its first line runs";
@@ -30,18 +30,19 @@ TEST_F(RunnerScriptTest, ABadLineStopsTheScriptBeforeAnythingRuns) {
 
 TEST_F(RunnerScriptTest, ALineThatCannotBeCarriedOutEndsTheRunWithItsLineNumber) {
     struct Case {
-        const char* script;
+        std::string script;
         const char* error;
     };
+    const std::string onBoard = kOnBoard;
     const Case cases[] = {
-        {"frames 3\ntap-slot 40\n", "line 2: there is no slot 40 in the current level"},
-        {"frames 3\n\nclick ContinueButton\n",
+        {onBoard + "tap-slot 40\n", "line 2: there is no slot 40 in the current level"},
+        {onBoard + "\nclick ContinueButton\n",
          "line 3: there is no active UI element named \"ContinueButton\""},
         {"screenshot x.png\n", "line 1: there is nothing to take a picture of in --headless mode"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
-        const GameRun run = Play(c.script);
+        GameRun run = Play(c.script);
         EXPECT_EQ(run.status, 1);
         EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
     }
@@ -49,16 +50,16 @@ TEST_F(RunnerScriptTest, ALineThatCannotBeCarriedOutEndsTheRunWithItsLineNumber)
 
 TEST_F(RunnerScriptTest, AReplayOfARecordingEndsInTheSameState) {
     const std::filesystem::path recording = workDir() / "recording.txt";
-    const GameRun first = Play(std::string(kOnBoard) +
-                                   "tap-slot 0\ntap-slot 1\nwait 0.5\nclick AddBlockButton\nwait 0.4\n"
-                                   "tap-slot 2\ntap 200 300\nwait 0.2\nkey R\nwait 0.3\ntap-slot 3\ndump\n",
-                               {"--seed", "7", "--record", recording.string()});
+    GameRun first = Play(std::string(kOnBoard) +
+                             "tap-slot 0\ntap-slot 1\nwait 0.5\nclick AddBlockButton\nwait 0.4\n"
+                             "tap-slot 2\ntap 200 300\nwait 0.2\nkey R\nwait 0.3\ntap-slot 3\ndump\n",
+                         {"--seed", "7", "--record", recording.string()});
     ASSERT_EQ(first.status, 0) << first.err;
     ASSERT_EQ(first.dumps.size(), 1u);
     ClearSave();
 
     // The recording brings its own seed.
-    const GameRun second = Play(RecordingThen(recording, "dump\n"), {});
+    GameRun second = Play(RecordingThen(recording, "dump\n"), {});
     ASSERT_EQ(second.status, 0) << second.err;
     ASSERT_EQ(second.dumps.size(), 1u);
     EXPECT_EQ(second.dumps[0], first.dumps[0]);
