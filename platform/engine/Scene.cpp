@@ -1,6 +1,7 @@
 #include "platform/engine/Scene.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/engine/Engine.h"
 
@@ -65,6 +66,10 @@ void Scene::OnReparented(GameObject& object) {
     const auto found = std::find(_roots.rbegin(), _roots.rend(), &object);
     if (isRoot && found == _roots.rend()) _roots.push_back(&object);
     if (!isRoot && found != _roots.rend()) _roots.erase(std::next(found).base());
+    // Taken out of a tree marked for destruction: it was marked with the tree, so it goes with it.
+    const Transform* parent = object.transform().parent();
+    if (object._markedForDestruction && (!parent || !parent->gameObject()._markedForDestruction))
+        _markedObjects.push_back(&object);
 }
 
 int Scene::RootIndexOf(const GameObject& object) const {
@@ -175,8 +180,11 @@ void Scene::DestroyMarked() {
         // Marked roots leave _roots in the one pass below, not one search each.
         for (GameObject* root : roots) root->transform().DetachFromParent();
         if (!dyingObjects.empty()) {
-            std::erase_if(_roots, [](GameObject* o) { return o->_markedForDestruction; });
-            std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) { return o->_markedForDestruction; });
+            // Only what this pass destroyed goes: objects marked by an OnDestroy above wait for the next pass.
+            const std::unordered_set<const GameObject*> gone(dyingObjects.begin(), dyingObjects.end());
+            std::erase_if(_markedObjects, [&gone](GameObject* o) { return gone.contains(o); });
+            std::erase_if(_roots, [&gone](GameObject* o) { return gone.contains(o); });
+            std::erase_if(_objects, [&gone](const std::unique_ptr<GameObject>& o) { return gone.contains(o.get()); });
         }
     }
 }

@@ -112,6 +112,44 @@ TEST_F(LifecycleTest, HandlesOfComponentsAndObjectsEmptyAfterDestruction) {
     EXPECT_EQ(recorder.Get(), nullptr);
 }
 
+// A block bursting in the frame its level is destroyed takes its particle effect out of the doomed tree.
+TEST_F(LifecycleTest, AChildTakenOutOfADestroyedTreeIsDestroyedWithIt) {
+    GameObject& root = GameObject::Create("root");
+    GameObject& child = GameObject::Create("child", &root.transform());
+    child.AddComponent<Recorder>();
+    const engine::ObjectHandle handle = child.handle();
+    Step();
+    trace.clear();
+    engine::Destroy(root);
+    child.transform().SetParent(nullptr, true);
+    Step();
+    EXPECT_EQ(trace.back(), "child.OnDestroy");
+    EXPECT_FALSE(handle);
+    EXPECT_TRUE(engine->activeScene().rootObjects().empty());
+}
+
+// Destroys another object from its own OnDestroy.
+class Chain : public Component {
+public:
+    engine::ObjectHandle next;
+    void OnDestroy() override {
+        gTrace->push_back(gameObject().name() + ".OnDestroy");
+        if (next) engine::Destroy(*next);
+    }
+};
+
+TEST_F(LifecycleTest, AnObjectDestroyedFromOnDestroyGoesInTheSameFrame) {
+    GameObject& first = GameObject::Create("first");
+    GameObject& second = GameObject::Create("second");
+    first.AddComponent<Chain>().next = second.handle();
+    second.AddComponent<Chain>();
+    Step();
+    engine::Destroy(first);
+    Step();
+    EXPECT_EQ(trace, (std::vector<std::string>{"first.OnDestroy", "second.OnDestroy"}));
+    EXPECT_TRUE(engine->activeScene().rootObjects().empty());
+}
+
 TEST_F(LifecycleTest, HandlesFromAnEarlierEngineNeverResolve) {
     const engine::ObjectHandle old = GameObject::Create("old").handle();
     engine.reset();
