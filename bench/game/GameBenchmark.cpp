@@ -45,18 +45,20 @@ void BM_LevelFrame(benchmark::State& state) {
     }
     bot::Bot player(bot::Bot::Pace{0, 0, 0});
     session->Step(2);
+    int levelsEnded = 0;
     for (auto _ : state) {
         player.BeforeFrame();
         session->Step();
         if (game::SlotController* board = Board(); !board || board->IsFinished()) {
             state.PauseTiming();
+            ++levelsEnded;
             game::GameController::Instance()->RestartLevel();
             session->Step(2);
             state.ResumeTiming();
         }
     }
     state.counters["slots"] = static_cast<double>(Board() ? Board()->Slots().size() : 0);
-    state.counters["levels_played"] = player.levelsPlayed();
+    state.counters["levels_ended"] = levelsEnded;
 }
 BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMicrosecond);
 

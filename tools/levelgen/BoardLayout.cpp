@@ -12,7 +12,7 @@ BoardLayout BoardLayout::For(int slotCount, int capacity) {
     layout.laneLength = static_cast<float>(capacity) * kSpacing + 2 * kLaneMargin;
     const float rowsDepth =
         static_cast<float>(rows) * layout.laneLength + static_cast<float>(rows - 1) * kRowGap;
-    const float nearZ = kFarZ - rowsDepth;
+    const float nearZ = kCenterZ - 0.5f * rowsDepth;
     for (int row = 0; row < rows; ++row) {
         const int count = row == 0 ? frontCount : slotCount - frontCount;
         const float laneStart = nearZ + static_cast<float>(row) * (layout.laneLength + kRowGap);
@@ -24,7 +24,7 @@ BoardLayout BoardLayout::For(int slotCount, int capacity) {
     }
     layout.width = static_cast<float>(widest) * kPitch + 0.5f;
     layout.depth = rowsDepth + 0.6f;
-    layout.centerZ = kFarZ - 0.5f * rowsDepth;
+    layout.centerZ = kCenterZ;
     return layout;
 }
 

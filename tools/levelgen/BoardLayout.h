@@ -6,8 +6,9 @@ namespace levelgen {
 
 // Where the slots of a board stand. Slots are lanes lying on the board: each stack runs away from the
 // player (who looks along +z) from its bottom place, side by side in one row, or in two rows once there
-// are more than fit a phone's width.
-// The board's far edge always lies at kFarZ, so the reward model can stand right behind it.
+// are more than fit a phone's width. Every board is centred where the largest one fills the play view
+// from just above the HUD's buttons to kFarZ, so smaller boards sit low, near the player's thumbs, and the
+// reward model stands behind kFarZ on every level.
 struct BoardLayout {
     static constexpr float kSpacing = 1.0f;  // between neighbouring places of a stack
     static constexpr float kPitch = 1.3f;    // between the centres of neighbouring lanes
@@ -15,6 +16,7 @@ struct BoardLayout {
     static constexpr float kLaneMargin = 0.15f;  // lane floor beyond the first and last place
     static constexpr float kRowGap = 1.0f;
     static constexpr float kFarZ = 3.0f;
+    static constexpr float kCenterZ = -2.8f;
     static constexpr int kMaxPerRow = 4;
 
     struct Place {

@@ -48,8 +48,9 @@ protected:
     }
     ~ContentRenderTest() override { renderer.Detach(); }
 
-    void Open() {
+    void Open(int level = 1) {
         ASSERT_TRUE(engine::SceneManager::Get().LoadScene(levels::GameSession::kMainScene));
+        game::LevelController::Instance()->setCurrentLevelManual = level;
         Step(3);
         board = game::LevelController::Instance()
                     ->CurrentLevelObject()
@@ -101,7 +102,11 @@ protected:
 
 TEST_F(ContentRenderTest, ALevelInPlayShowsItsBoardBlocksModelAndHud) {
     Open();
-    PlayUntil([&] { return board->VoxelModel()->ActivatedVoxelCount() > 60; });
+    PlayUntil([&] {
+        int blocks = 0;
+        for (const game::Slot* slot : board->Slots()) blocks += slot->BlockCount();
+        return board->VoxelModel()->ActivatedVoxelCount() > 60 && blocks >= 4;
+    });
     StepSeconds(1.5);  // the bot rests, so blocks and voxels settle
     Save("level_in_play");
     const game::UIController* ui = game::UIController::Instance();
@@ -118,6 +123,24 @@ TEST_F(ContentRenderTest, ALevelInPlayShowsItsBoardBlocksModelAndHud) {
     const engine::MeshRenderer* voxel = FrontVoxel();
     ASSERT_TRUE(voxel);
     EXPECT_TRUE(IsShadeOf(PixelAt(voxel->transform().position()), voxel->material.color));
+}
+
+// The last level's board of eight slots in two rows, on a phone's screen with the HUD around it.
+TEST_F(ContentRenderTest, TheLargestBoardFitsBetweenTheHudsButtons) {
+    Open(20);
+    StepSeconds(0.5);
+    Save("largest_board");
+    const game::UIController* ui = game::UIController::Instance();
+    const float buttonsTop = ui->AddBlockButton->GetComponent<engine::RectTransform>()->screenRect().yMax();
+    for (const game::Slot* slot : board->Slots()) {
+        ASSERT_FALSE(slot->Blocks().empty());
+        const engine::Vector3 bottom =
+            engine::Camera::main()->WorldToScreenPoint(slot->Blocks().front()->transform().position());
+        EXPECT_GT(bottom.y, buttonsTop) << slot->gameObject().Path();
+        EXPECT_TRUE(IsShadeOf(PixelAt(slot->Blocks().front()->transform().position()),
+                              slot->Blocks().front()->Color()))
+            << slot->gameObject().Path();
+    }
 }
 
 TEST_F(ContentRenderTest, TheWinViewShowsTheFinishedModelThenTheWinScreen) {
