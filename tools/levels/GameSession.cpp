@@ -1,7 +1,6 @@
 #include "tools/levels/GameSession.h"
 
 #include "game/GameComponents.h"
-#include "game/core/CoreComponents.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
@@ -10,7 +9,6 @@ namespace levels {
 
 void GameSession::RegisterComponents() {
     game::RegisterGameComponents();
-    game::RegisterCoreComponents();
 }
 
 std::vector<std::string> GameSession::BuildList() {
