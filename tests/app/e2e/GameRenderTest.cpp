@@ -212,10 +212,10 @@ TEST_F(GameRenderTest, ALevelInPlayShowsTheHudTheBoardItsBlocksAndTheModelGrowin
 TEST_F(GameRenderTest, TheWinViewShowsTheFinishedModelTurningInConfettiWithoutTheHud) {
     OpenOnLevel(0);
     ASSERT_TRUE(PlayToTheWin());
-    // The confetti and the turn start 3 s after the last voxel; the picture comes a second into them.
+    // The confetti and the turn start 3 s after the last voxel; the picture comes as the confetti falls.
     StepSeconds(3.0);
     StartDrawing();
-    StepSeconds(1.0);
+    StepSeconds(1.7);
     Picture("win");
 
     EXPECT_EQ(game::CameraController::Instance()->camStatus(), game::CameraStatus::Camera2);
