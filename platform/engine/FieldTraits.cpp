@@ -94,20 +94,20 @@ void ReadPersistentCalls(const nlohmann::json& value, std::vector<PersistentCall
     if (!value.is_array()) ctx.Fail("expected a list of {\"target\", \"component\", \"method\"}");
     calls.assign(value.size(), PersistentCall{});
     for (std::size_t i = 0; i < value.size(); ++i) {
-        const auto& spec = value[i];
-        if (!spec.is_object() || !spec.contains("target") || !spec["target"].is_string() || !spec.contains("component") ||
-            !spec["component"].is_string() || !spec.contains("method") || !spec["method"].is_string())
+        const auto& callEntry = value[i];
+        if (!callEntry.is_object() || !callEntry.contains("target") || !callEntry["target"].is_string() || !callEntry.contains("component") ||
+            !callEntry["component"].is_string() || !callEntry.contains("method") || !callEntry["method"].is_string())
             ctx.Fail("call " + std::to_string(i) + " needs \"target\", \"component\" and \"method\" strings");
         PersistentCall& call = calls[i];
-        call.targetPath = spec["target"].get<std::string>();
-        call.componentType = spec["component"].get<std::string>();
-        call.method = spec["method"].get<std::string>();
+        call.targetPath = callEntry["target"].get<std::string>();
+        call.componentType = callEntry["component"].get<std::string>();
+        call.method = callEntry["method"].get<std::string>();
         const ComponentType* type = ComponentRegistry::Get().Find(call.componentType);
         if (!type) ctx.Fail("unknown component type \"" + call.componentType + "\"");
         const auto method = type->methods.find(call.method);
         if (method == type->methods.end()) ctx.Fail(call.componentType + " has no bindable method \"" + call.method + "\"");
         call.invoke = method->second;
-        if (auto arg = spec.find("argument"); arg != spec.end()) {
+        if (auto arg = callEntry.find("argument"); arg != callEntry.end()) {
             if (arg->is_boolean()) call.argument = arg->get<bool>();
             else if (arg->is_number_integer()) call.argument = arg->get<int>();
             else if (arg->is_number()) call.argument = arg->get<float>();

@@ -102,21 +102,21 @@ struct Builder {
         return included;
     }
 
-    void Component(GameObject& object, const nlohmann::json& spec, std::size_t index) {
+    void Component(GameObject& object, const nlohmann::json& componentNode, std::size_t index) {
         ctx.objectPath = object.Path();
         ctx.field = "components[" + std::to_string(index) + "]";
-        if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string())
+        if (!componentNode.is_object() || !componentNode.contains("type") || !componentNode["type"].is_string())
             ctx.Fail("expected {\"type\": name, ...}");
-        const std::string typeName = spec["type"].get<std::string>();
+        const std::string typeName = componentNode["type"].get<std::string>();
         const ComponentType* type = ComponentRegistry::Get().Find(typeName);
         if (!type) ctx.Fail("unknown component type \"" + typeName + "\"");
         engine::Component& c = type->add(object);
-        if (auto it = spec.find("enabled"); it != spec.end()) {
+        if (auto it = componentNode.find("enabled"); it != componentNode.end()) {
             ctx.field = typeName + ".enabled";
             FieldTraits<bool>::Read(*it, c.enabled, ctx);
         }
         ctx.field = typeName;
-        type->read(c, spec, ctx);
+        type->read(c, componentNode, ctx);
         ctx.field.clear();
     }
 };

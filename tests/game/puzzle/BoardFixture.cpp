@@ -50,9 +50,9 @@ json BlockPrefab() {
          "components": [{"type": "ParticleSystem"}]}]})");
 }
 
-json SlotNode(const std::string& level, int index, float x, const SlotSpec& spec) {
+json SlotNode(const std::string& level, int index, float x, const SlotSpec& layout) {
     const std::string name = "Slot" + std::to_string(index);
-    const float length = static_cast<float>(spec.capacity) * kSpacing;
+    const float length = static_cast<float>(layout.capacity) * kSpacing;
     return {{"name", name},
             {"position", {x, 0, 0}},
             {"components",
@@ -62,16 +62,16 @@ json SlotNode(const std::string& level, int index, float x, const SlotSpec& spec
               {{"type", "Slot"},
                {"_blockHolder", level + "/Board/" + name + "/Holder"},
                {"_blockTemplate", {{"prefab", "block.json"}}},
-               {"_blockColors", spec.colors},
-               {"_maxBlockCount", spec.capacity},
-               {"_initialBlockCount", spec.initial},
+               {"_blockColors", layout.colors},
+               {"_maxBlockCount", layout.capacity},
+               {"_initialBlockCount", layout.initial},
                {"_spacing", kSpacing}}}},
             {"children", {{{"name", "Holder"}}}}};
 }
 
-json ModelNode(const std::string& level, const BoardSpec& spec) {
-    json cubes = spec.modelPieces.is_null() ? json::array() : spec.modelPieces;
-    for (int k = 0; spec.modelPieces.is_null() && k < spec.voxels; ++k) {
+json ModelNode(const std::string& level, const BoardSpec& layout) {
+    json cubes = layout.modelPieces.is_null() ? json::array() : layout.modelPieces;
+    for (int k = 0; layout.modelPieces.is_null() && k < layout.voxels; ++k) {
         // Four to a layer, so later cubes stand higher and equal heights come in tree order.
         cubes.push_back(
             {{"name", "V" + std::to_string(k)},
@@ -147,12 +147,12 @@ void BoardFixture::WriteDocument(const std::string& path, const nlohmann::json& 
     std::ofstream(documents / path) << document.dump(2);
 }
 
-void BoardFixture::WriteLevel(const std::string& name, const BoardSpec& spec, bool isTutorialLevel) {
+void BoardFixture::WriteLevel(const std::string& name, const BoardSpec& layout, bool isTutorialLevel) {
     json slots = json::array();
-    const float width = static_cast<float>(spec.slots.size() - 1) * kSlotGap;
-    for (std::size_t i = 0; i < spec.slots.size(); ++i) {
+    const float width = static_cast<float>(layout.slots.size() - 1) * kSlotGap;
+    for (std::size_t i = 0; i < layout.slots.size(); ++i) {
         slots.push_back(SlotNode(name, static_cast<int>(i), static_cast<float>(i) * kSlotGap - width * 0.5f,
-                                 spec.slots[i]));
+                                 layout.slots[i]));
     }
     const json level = {{"name", name},
                         {"components", {{{"type", "LevelObject"}}}},
@@ -162,10 +162,10 @@ void BoardFixture::WriteLevel(const std::string& name, const BoardSpec& spec, bo
                             {{{"type", "SlotController"},
                               {"_voxelModel", name + "/Model"},
                               {"_mesh", name + "/Board"},
-                              {"_blockCount", spec.blockCount},
-                              {"_voxelMultiplier", spec.voxelMultiplier}}}},
+                              {"_blockCount", layout.blockCount},
+                              {"_voxelMultiplier", layout.voxelMultiplier}}}},
                            {"children", slots}},
-                          ModelNode(name, spec)}}};
+                          ModelNode(name, layout)}}};
     WriteDocument(name + ".json", level);
     WriteDocument(name + "-data.json", {{"levelName", name},
                                         {"levelObject", {{"prefab", name + ".json"}}},
@@ -181,8 +181,8 @@ void BoardFixture::StartScene(const std::vector<std::string>& levelDataFiles,
     Step(2);
 }
 
-void BoardFixture::StartBoard(const BoardSpec& spec) {
-    WriteLevel("Level", spec);
+void BoardFixture::StartBoard(const BoardSpec& layout) {
+    WriteLevel("Level", layout);
     StartScene({"Level-data.json"});
     TakeHaptics();
 }

@@ -53,12 +53,12 @@ protected:
     BoardFixture();
 
     // The documents of a level: its template "<name>.json" and its description "<name>-data.json".
-    void WriteLevel(const std::string& name, const BoardSpec& spec, bool isTutorialLevel = false);
+    void WriteLevel(const std::string& name, const BoardSpec& layout, bool isTutorialLevel = false);
     // Loads the main scene with these level descriptions and runs the frames that build and deal the level.
     void StartScene(const std::vector<std::string>& levelDataFiles,
                     const nlohmann::json& levelControllerFields = {});
     // The usual case: one level, the scene started and the first frame's deal done.
-    void StartBoard(const BoardSpec& spec);
+    void StartBoard(const BoardSpec& layout);
     void WriteDocument(const std::string& path, const nlohmann::json& document) const;
 
     game::LevelController& Levels() const;

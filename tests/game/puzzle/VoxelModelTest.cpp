@@ -16,9 +16,9 @@ using nlohmann::json;
 class VoxelModelTest : public board_tests::BoardFixture {
 protected:
     void StartModel(int voxels, json pieces = nullptr) {
-        board_tests::BoardSpec spec{{{4, 1}}, voxels};
-        spec.modelPieces = std::move(pieces);
-        StartBoard(spec);
+        board_tests::BoardSpec layout{{{4, 1}}, voxels};
+        layout.modelPieces = std::move(pieces);
+        StartBoard(layout);
         Model().OnWin.AddListener([this] { ++wins; });
     }
     bool Shown(const std::string& piece) const {
