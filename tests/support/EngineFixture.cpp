@@ -1,5 +1,6 @@
 #include "EngineFixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/engine/Screen.h"
@@ -61,6 +62,15 @@ bool EngineFixture::HasLog(const std::string& text) const {
         if (e.message.find(text) != std::string::npos) return true;
     }
     return false;
+}
+
+std::vector<std::string> EngineFixture::UnexpectedErrors(const std::vector<std::string>& expected) const {
+    std::vector<std::string> errors;
+    for (const auto& e : _logs) {
+        const bool isError = e.type != engine::LogType::Log && e.type != engine::LogType::Warning;
+        if (isError && std::find(expected.begin(), expected.end(), e.message) == expected.end()) errors.push_back(e.message);
+    }
+    return errors;
 }
 
 std::filesystem::path EngineFixture::AssetsDir() { return std::filesystem::path(VOXELSORT_SOURCE_DIR) / "assets"; }

@@ -35,6 +35,8 @@ protected:
     const std::vector<engine::LogEntry>& logs() const { return _logs; }
     int CountLog(const std::string& text, engine::LogType type) const;
     bool HasLog(const std::string& text) const;
+    // Error and exception lines so far, leaving out those whose text is in `expected`.
+    std::vector<std::string> UnexpectedErrors(const std::vector<std::string>& expected = {}) const;
     void ClearLog() { _logs.clear(); }
 
     // The folder that Application::persistentDataPath() points to, emptied for each test.

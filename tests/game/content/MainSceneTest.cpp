@@ -50,15 +50,7 @@ protected:
 
     // Error lines, without the one the scene is known to write: the publisher's ready call starts a game
     // that autoStart has already started.
-    std::vector<std::string> Errors() const {
-        std::vector<std::string> errors;
-        for (const auto& entry : logs()) {
-            if (entry.type != engine::LogType::Log && entry.type != engine::LogType::Warning &&
-                entry.message != "Game is already started.")
-                errors.push_back(entry.message);
-        }
-        return errors;
-    }
+    std::vector<std::string> Errors() const { return UnexpectedErrors({"Game is already started."}); }
 };
 
 TEST_F(MainSceneTest, HoldsEveryControllerAndShowsTheFirstLevel) {

@@ -65,17 +65,9 @@ protected:
         Step();
     }
 
-    // Error lines, without the one the main scene is known to write: the publisher's ready call starts a
-    // game that autoStart has already started.
-    std::vector<std::string> Errors() const {
-        std::vector<std::string> errors;
-        for (const auto& entry : logs()) {
-            if (entry.type != engine::LogType::Log && entry.type != engine::LogType::Warning &&
-                entry.message != "Game is already started.")
-                errors.push_back(entry.message);
-        }
-        return errors;
-    }
+    // Error lines, without the one the scene is known to write: the publisher's ready call starts a game
+    // that autoStart has already started.
+    std::vector<std::string> Errors() const { return UnexpectedErrors({"Game is already started."}); }
 };
 
 TEST_F(ScenesTest, TheLoadingSceneAnimatesItsTextAndReachesAPlayableBoard) {
