@@ -1,8 +1,8 @@
 #include "app/voxelsort/WindowDriver.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/render/GlRenderer.h"
-#include "platform/render/Screenshot.h"
+#include "platform/render_gl/GlRenderer.h"
+#include "platform/render_gl/Screenshot.h"
 
 namespace voxelsort {
 

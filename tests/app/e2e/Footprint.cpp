@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/GameObject.h"
-#include "platform/render/GlRenderer.h"
+#include "platform/render_gl/GlRenderer.h"
 
 namespace e2e {
 namespace {

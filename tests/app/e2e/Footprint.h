@@ -4,7 +4,7 @@
 
 #include "platform/engine/Color.h"
 #include "platform/engine/Vector3.h"
-#include "platform/render/FramePixels.h"
+#include "platform/render_gl/FramePixels.h"
 #include "platform/ui/UiRect.h"
 
 namespace engine {
