@@ -14,11 +14,18 @@ class MeshRenderer : public Component {
 public:
     MeshKind mesh = MeshKind::Cube;
     Material material;
+    // A shape drawn on the faces in a contrasting tone, for players who tell blocks apart by more than
+    // colour: kNoSymbol, or 0 to kSymbolCount - 1.
+    int symbol = kNoSymbol;
+
+    static constexpr int kNoSymbol = -1;
+    static constexpr int kSymbolCount = 12;
 
     template <class V>
     void Fields(V& v) {
         v("mesh", mesh);
         v("material", material);
+        v("symbol", symbol);
     }
 
     void Awake() override;

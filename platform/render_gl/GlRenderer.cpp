@@ -60,6 +60,13 @@ void GlRenderer::RenderFrame() {
     _stats.meshInstances = _instances.instanceCount();
     _pipeline->Render(_instances, MainCamera(), BuildUiDrawList(), light, msaaSamples, _stats);
     _drewFrame = true;
+    // Asking for errors waits for the GPU (WebGL stalls on it), so only debug builds, the tests', ask.
+#ifndef NDEBUG
+    ReportGlError();
+#endif
+}
+
+void GlRenderer::ReportGlError() {
     // One line for the first failed call: a misused call repeats every frame.
     if (const GLenum error = glGetError(); error != GL_NO_ERROR && !_reportedGlError) {
         char code[16];

@@ -41,6 +41,7 @@ public:
 
 private:
     const Camera* MainCamera();
+    void ReportGlError();
 
     std::unique_ptr<GlPipeline> _pipeline;
     FrameInstances _instances;

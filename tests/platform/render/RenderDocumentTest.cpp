@@ -21,7 +21,7 @@ protected:
 
 TEST_F(RenderDocumentTest, ABlockTemplateComesWithItsRendererOutlineAndBurst) {
     ASSERT_TRUE(Load(R"({"name": "Main", "objects": [{"name": "Block", "components": [
-        {"type": "MeshRenderer", "mesh": 1, "material": {"color": "#E84A5FFF"}},
+        {"type": "MeshRenderer", "mesh": 1, "material": {"color": "#E84A5FFF"}, "symbol": 3},
         {"type": "Outline", "color": "#FFFFFFFF", "width": 4}],
       "children": [{"name": "Burst", "components": [{"type": "ParticleSystem", "mesh": 0, "burstCount": 16,
         "lifetime": {"min": 0.4, "max": 0.8}, "startColors": ["#FF0000FF", "#00FF00FF"], "shape": 1}]}]}]})"));
@@ -30,6 +30,7 @@ TEST_F(RenderDocumentTest, ABlockTemplateComesWithItsRendererOutlineAndBurst) {
     ASSERT_NE(renderer, nullptr);
     EXPECT_EQ(renderer->mesh, engine::MeshKind::RoundedBlock);
     EXPECT_EQ(renderer->material.color, engine::Color::FromRgba8(0xE84A5FFF));
+    EXPECT_EQ(renderer->symbol, 3);
     const auto* outline = block->GetComponent<engine::Outline>();
     ASSERT_NE(outline, nullptr);
     EXPECT_FALSE(outline->isShowing());
