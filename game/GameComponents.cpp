@@ -1,11 +1,11 @@
 #include "game/GameComponents.h"
 
 #include "game/core/CoreComponents.h"
+#include "game/diagnostics/DiagnosticsComponents.h"
 #include "game/feedback/FeedbackComponents.h"
 #include "game/input/InputComponents.h"
 #include "game/levels/LevelsComponents.h"
 #include "game/puzzle/PuzzleComponents.h"
-#include "game/ui/AroundTheBoardComponents.h"
 #include "game/ui/GameUiComponents.h"
 #include "platform/audio/AudioComponents.h"
 #include "platform/camera/CameraComponents.h"
@@ -29,7 +29,7 @@ void RegisterGameComponents() {
     RegisterFeedbackComponents();
     RegisterGameUiComponents();
     RegisterInputComponents();
-    RegisterAroundTheBoardComponents();
+    RegisterDiagnosticsComponents();
 }
 
 }  // namespace game

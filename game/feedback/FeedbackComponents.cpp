@@ -1,13 +1,19 @@
 #include "game/feedback/FeedbackComponents.h"
 
 #include "game/feedback/CameraController.h"
+#include "game/feedback/GameSounds.h"
 #include "game/feedback/HapticFeedbackController.h"
 #include "game/feedback/JoystickTutorial.h"
+#include "game/feedback/MoneyParticleController.h"
+#include "game/feedback/SoundController.h"
 #include "game/feedback/Star.h"
 #include "game/feedback/StarController.h"
 #include "game/feedback/Tutorial.h"
+#include "platform/audio/AudioClipField.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/engine/ComponentRegistry.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
 namespace game {
@@ -35,6 +41,16 @@ void RegisterFeedbackComponents() {
     registry.Register<Star>("Star")
         .Method("SetOutline", &Star::SetOutline)
         .Method("ResetStar", &Star::ResetStar);
+    registry.Register<SoundController>("SoundController").Method("MuteAudio", &SoundController::MuteAudio);
+    registry.Register<MoneyParticleController>("MoneyParticleController")
+        .Method("BurstTest", &MoneyParticleController::BurstTest);
+    registry.Register<GameSounds>("GameSounds")
+        .Method("PlayPickUp", &GameSounds::PlayPickUp)
+        .Method("PlayDrop", &GameSounds::PlayDrop)
+        .Method("PlayBurst", &GameSounds::PlayBurst)
+        .Method("PlayWin", &GameSounds::PlayWin)
+        .Method("PlayLose", &GameSounds::PlayLose)
+        .Method("PlayButton", &GameSounds::PlayButton);
 }
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 namespace game {
 
-// Registers the camera, haptics, tutorial hand and star components with their fields and bindable methods.
+// Registers the camera, haptics, tutorial hand, star, sound and money burst components with their fields and bindable methods.
 void RegisterFeedbackComponents();
 
 }  // namespace game

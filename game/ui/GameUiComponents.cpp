@@ -1,12 +1,22 @@
 #include "game/ui/GameUiComponents.h"
 
+#include "game/ui/DropdownController.h"
+#include "game/ui/DropdownHaptic.h"
+#include "game/ui/DropdownSound.h"
+#include "game/ui/ExampleUpgrade.h"
+#include "game/ui/LevelEndRewards.h"
+#include "game/ui/LoadingScene.h"
 #include "game/ui/Storage.h"
 #include "game/ui/UIButtonController.h"
 #include "game/ui/UIController.h"
+#include "game/ui/UpgradeController.h"
+#include "game/ui/UpgradeUI.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace game {
@@ -29,6 +39,18 @@ void RegisterGameUiComponents() {
         .Method("ContinueButton", &UIButtonController::ContinueButton)
         .Method("RestartLevel", &UIButtonController::RestartLevel);
     registry.Register<Storage>("Storage");
+    registry.Register<DropdownController>("DropdownController")
+        .Method("CloseMenu", &DropdownController::CloseMenu);
+    registry.Register<DropdownSound>("DropdownSound");
+    registry.Register<DropdownHaptic>("DropdownHaptic");
+    registry.Register<UpgradeUI>("UpgradeUI");
+    registry.Register<ExampleUpgrade>("ExampleUpgrade");
+    registry.Register<UpgradeController>("UpgradeController")
+        .Method("OpenUpgradeMenu", &UpgradeController::OpenUpgradeMenu)
+        .Method("CloseUpgradeMenu", &UpgradeController::CloseUpgradeMenu)
+        .Method("AddMoney", &UpgradeController::AddMoney);
+    registry.Register<LoadingScene>("LoadingScene");
+    registry.Register<LevelEndRewards>("LevelEndRewards");
 }
 
 }  // namespace game

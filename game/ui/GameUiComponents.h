@@ -2,7 +2,8 @@
 
 namespace game {
 
-// Registers the HUD, level-end buttons and confetti holder with their fields and bindable methods.
+// Registers the HUD, level-end buttons and rewards, confetti holder, settings dropdown, upgrades and
+// loading screen with their fields and bindable methods.
 void RegisterGameUiComponents();
 
 }  // namespace game

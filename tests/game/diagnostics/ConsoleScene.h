@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "game/around/SetField.h"
-#include "game/around/UiScene.h"
+#include "SetField.h"
+#include "UiScene.h"
 #include "game/diagnostics/OnScreenConsole.h"
 
-namespace around_tests {
+namespace game_tests {
 
 // A console whose label sits in a content rectangle, as in the debug panel.
 class ConsoleScene : public UiScene {
@@ -27,4 +27,4 @@ protected:
     game::OnScreenConsole* console = nullptr;
 };
 
-}  // namespace around_tests
+}  // namespace game_tests

@@ -12,7 +12,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/tasks/Task.h"
 
-namespace around_tests {
+namespace game_tests {
 namespace {
 
 constexpr int kThreads = 4;
@@ -105,4 +105,4 @@ TEST_F(ConsoleThreadsTest, DestroyingTheConsoleWhileThreadsLogIsSafe) {
 }
 
 }  // namespace
-}  // namespace around_tests
+}  // namespace game_tests

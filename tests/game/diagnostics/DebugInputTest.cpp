@@ -5,12 +5,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "AroundSceneTest.h"
+#include "ControllerSceneTest.h"
 #include "game/diagnostics/IDebuggable.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 
-namespace around_tests {
+namespace game_tests {
 namespace {
 
 // Takes all three kinds of value and remembers what it got.
@@ -40,7 +40,7 @@ protected:
     char do_thousands_sep() const override { return '.'; }
 };
 
-class DebugInputTest : public AroundSceneTest {
+class DebugInputTest : public ControllerSceneTest {
 protected:
     void SetUp() override {
         Load(R"([{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
@@ -150,4 +150,4 @@ TEST_F(DebugInputTest, ATesterTypesANumberAndPressesReturn) {
 }
 
 }  // namespace
-}  // namespace around_tests
+}  // namespace game_tests

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "AroundSceneTest.h"
+#include "ControllerSceneTest.h"
 
-namespace around_tests {
+namespace game_tests {
 namespace {
 
-class DebugPanelToggleTest : public AroundSceneTest {
+class DebugPanelToggleTest : public ControllerSceneTest {
 protected:
     void SetUp() override {
         Load(R"([{"name": "Panel", "active": false},
@@ -44,4 +44,4 @@ TEST_F(DebugPanelToggleTest, ThreeFingersToggleOnceWhileTwoDoNothing) {
 }
 
 }  // namespace
-}  // namespace around_tests
+}  // namespace game_tests

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "AroundSceneTest.h"
+#include "ControllerSceneTest.h"
 #include "platform/engine/Application.h"
 #include "platform/ui/Text.h"
 
-namespace around_tests {
+namespace game_tests {
 namespace {
 
-class FrameRateTest : public AroundSceneTest {};
+class FrameRateTest : public ControllerSceneTest {};
 
 TEST_F(FrameRateTest, TheMeterAveragesItsFilterCountingUnseenFramesAsZero) {
     struct Case {
@@ -45,4 +45,4 @@ TEST_F(FrameRateTest, TheControllerSetsTheTargetRateWithVerticalSyncOff) {
 }
 
 }  // namespace
-}  // namespace around_tests
+}  // namespace game_tests

@@ -9,7 +9,7 @@
 #include "platform/tasks/Task.h"
 #include "platform/tasks/UnobservedTaskException.h"
 
-namespace around_tests {
+namespace game_tests {
 namespace {
 
 using engine::Debug;
@@ -116,4 +116,4 @@ TEST_F(OnScreenConsoleTest, UnhooksWhenDestroyed) {
 }
 
 }  // namespace
-}  // namespace around_tests
+}  // namespace game_tests

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "AroundSceneTest.h"
+#include "ControllerSceneTest.h"
 #include "game/feedback/SoundController.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 
-namespace around_tests {
+namespace game_tests {
 namespace {
 
 using engine::AudioClip;
@@ -21,7 +21,7 @@ std::shared_ptr<const AudioClip> Tone(const std::string& name, double seconds) {
                                   std::vector<float>(static_cast<std::size_t>(seconds * kRate), 0.1f));
 }
 
-class SoundControllerTest : public AroundSceneTest {
+class SoundControllerTest : public ControllerSceneTest {
 protected:
     void SetUp() override { Load("[" + ControllerNodes() + "]"); }
 
@@ -213,4 +213,4 @@ TEST_F(SoundControllerTest, ALevelLoadStopsLoopsAndOneShots) {
 }
 
 }  // namespace
-}  // namespace around_tests
+}  // namespace game_tests

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "AroundSceneTest.h"
+#include "ControllerSceneTest.h"
 #include "game/feedback/HapticFeedbackController.h"
 #include "game/feedback/SoundController.h"
 #include "game/ui/DropdownController.h"
@@ -11,14 +11,14 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
-namespace around_tests {
+namespace game_tests {
 namespace {
 
 constexpr float kSlide = 0.2f;
 
 // The settings button with its two entries laid out below it at Y -150 and -300; the entries come first
 // so the settings button stays on top while they slide under it.
-class DropdownTest : public AroundSceneTest {
+class DropdownTest : public ControllerSceneTest {
 protected:
     void SetUp() override {
         engine::Haptics::SetBackend(nullptr);
@@ -162,4 +162,4 @@ TEST_F(DropdownTest, TheVibrationToggleBuzzesOnlyWhenTurningVibrationOff) {
 }
 
 }  // namespace
-}  // namespace around_tests
+}  // namespace game_tests

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <string>
 
-#include "AroundSceneTest.h"
+#include "ControllerSceneTest.h"
 #include "game/feedback/MoneyParticleController.h"
 #include "platform/engine/Camera.h"
 
-namespace around_tests {
+namespace game_tests {
 namespace {
 
 using game::MoneyParticleController;
 
 // A camera, a canvas with the money counter, a money icon template and the burst controller; a model
 // stands in front of the camera.
-class MoneyParticleControllerTest : public AroundSceneTest {
+class MoneyParticleControllerTest : public ControllerSceneTest {
 protected:
     void Build(const std::string& settings) {
         Load("[" + ControllerNodes() + R"(,
@@ -125,4 +125,4 @@ TEST_F(MoneyParticleControllerTest, IconsDestroyedOnTheWayCreditNothing) {
 }
 
 }  // namespace
-}  // namespace around_tests
+}  // namespace game_tests

@@ -10,7 +10,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
-namespace around_tests {
+namespace game_tests {
 
 // A headless engine with one screen-space canvas, and the widgets the tests put on it.
 class UiScene : public testing_support::EngineFixture {
@@ -32,4 +32,4 @@ protected:
     engine::Canvas* canvas = nullptr;
 };
 
-}  // namespace around_tests
+}  // namespace game_tests

@@ -7,13 +7,13 @@
 #include <thread>
 #include <vector>
 
-#include "AroundSceneTest.h"
+#include "ControllerSceneTest.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
-namespace around_tests {
+namespace game_tests {
 namespace {
 
 using engine::Application;
@@ -30,7 +30,7 @@ constexpr const char* kLoadingScene = R"({"name": "Loading", "objects": [
 constexpr const char* kMainScene = R"({"name": "Main", "objects": [{"name": "Board"}]})";
 
 // The loading scene opened from its own document, as the program opens it.
-class LoadingSceneTest : public AroundSceneTest {
+class LoadingSceneTest : public ControllerSceneTest {
 protected:
     void SetUp() override {
         const std::filesystem::path data = dataDir() / "data";
@@ -99,4 +99,4 @@ TEST_F(LoadingSceneTest, TheLoadRunsWithTheCollectorOffAndHighPriorityThenRestor
 }
 
 }  // namespace
-}  // namespace around_tests
+}  // namespace game_tests

@@ -4,7 +4,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "AroundSceneTest.h"
+#include "ControllerSceneTest.h"
 #include "game/ui/ExampleUpgrade.h"
 #include "game/ui/UpgradeController.h"
 #include "platform/ui/Button.h"
@@ -12,7 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
-namespace around_tests {
+namespace game_tests {
 namespace {
 
 constexpr float kClosed = -600;
@@ -20,7 +20,7 @@ constexpr float kSpeed = 2000;
 
 // One upgrade widget with four tiers (prices 0, 100, 250, 500) on a 300 units wide bar, in a menu that
 // slides between Y -600 and 0.
-class UpgradeTest : public AroundSceneTest {
+class UpgradeTest : public ControllerSceneTest {
 protected:
     void SetUp() override {
         Load("[" + ControllerNodes() + R"(,
@@ -176,4 +176,4 @@ TEST_F(UpgradeTest, TheMenusMoneyButtonGivesThreeThousand) {
 }
 
 }  // namespace
-}  // namespace around_tests
+}  // namespace game_tests

@@ -7,14 +7,12 @@
 #include "game/core/GameController.h"
 #include "game/levels/LevelController.h"
 
-namespace around_tests {
+namespace game_tests {
 
 // A document-built scene with the game and level controllers, every component registered, and clicks
 // that reach buttons through the event system.
-class AroundSceneTest : public game_tests::GameSceneTest {
+class ControllerSceneTest : public GameSceneTest {
 protected:
-    AroundSceneTest();
-
     // The game controller (no auto start) and a level controller that builds nothing by itself, as nodes
     // to put in front of a test's own.
     static std::string ControllerNodes();
@@ -27,4 +25,4 @@ protected:
     void AnnounceLevelLoaded() const { game::LevelController::Instance()->onLevelLoaded.Invoke(); }
 };
 
-}  // namespace around_tests
+}  // namespace game_tests

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <type_traits>
 
-namespace around_tests {
+namespace game_tests {
 
 // Sets one editor field by name through the component's own field list, as a scene document would.
 template <class C, class T>
@@ -23,4 +23,4 @@ void SetField(C& component, std::string_view name, const T& value) {
     EXPECT_TRUE(found) << "no field " << name << " of that type";
 }
 
-}  // namespace around_tests
+}  // namespace game_tests

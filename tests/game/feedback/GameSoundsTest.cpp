@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "AroundSceneTest.h"
+#include "ControllerSceneTest.h"
 #include "game/feedback/GameSounds.h"
 #include "game/feedback/SoundController.h"
 #include "platform/audio/AudioSource.h"
 
-namespace around_tests {
+namespace game_tests {
 namespace {
 
-class GameSoundsTest : public AroundSceneTest {
+class GameSoundsTest : public ControllerSceneTest {
 protected:
     void SetUp() override {
         Load("[" + ControllerNodes() + R"(,
@@ -59,4 +59,4 @@ TEST_F(GameSoundsTest, TheSoundToggleSilencesThem) {
 }
 
 }  // namespace
-}  // namespace around_tests
+}  // namespace game_tests

@@ -1,6 +1,6 @@
 #include "UiScene.h"
 
-namespace around_tests {
+namespace game_tests {
 
 using namespace engine;
 
@@ -34,4 +34,4 @@ void UiScene::Click(const Button& button) {
     Step(2);
 }
 
-}  // namespace around_tests
+}  // namespace game_tests
