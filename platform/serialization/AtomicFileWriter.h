@@ -18,6 +18,9 @@ public:
     // Throws std::system_error when the file system refuses a step; the old file then stays as it was.
     static void Write(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                       const StepHook& afterStep = {});
+    // Makes `to` a complete copy of `from`, or throws std::system_error and leaves `to` as it was: a hard link
+    // where the file system has them, otherwise the bytes written through Write.
+    static void Duplicate(const std::filesystem::path& from, const std::filesystem::path& to);
     static std::filesystem::path TemporaryPath(const std::filesystem::path& path);
 };
 
