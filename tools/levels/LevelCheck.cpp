@@ -11,6 +11,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/vox/VoxReader.h"
 #include "tools/levels/LevelFacts.h"
+#include "tools/levels/PaletteCheck.h"
 
 namespace levels {
 namespace {
@@ -90,6 +91,8 @@ std::vector<std::string> LevelCheck::CheckLevel(const std::string& path) {
         faults.push_back(name + ": the SlotController has no reward model (_voxelModel)");
     }
     CheckClears(facts, name, faults);
+    const std::vector<std::string> palette = PaletteCheck::FindFaults(name, facts.palette);
+    faults.insert(faults.end(), palette.begin(), palette.end());
     return faults;
 }
 

@@ -1,7 +1,6 @@
 #include "tools/levels/LevelFacts.h"
 
 #include <algorithm>
-#include <set>
 #include <string>
 
 #include "game/puzzle/Block.h"
@@ -19,15 +18,18 @@ LevelFacts ReadLevelFacts(const game::LevelData& level) {
     LevelFacts facts;
     const game::LevelObject* root = level.levelObject.Get();
     if (!root) return facts;
-    std::set<std::string> colors;
     for (const game::Slot* slot : root->gameObject().GetComponentsInChildren<game::Slot>(true)) {
         ++facts.slots;
         facts.capacity = std::max(facts.capacity, slot->MaxBlockCount());
         // The palette is the slot's own editor field; its dump spells each colour the same way.
         const nlohmann::json fields = engine::WriteFields(*slot);
-        for (const auto& color : fields["_blockColors"]) colors.insert(color.get<std::string>());
+        for (const auto& color : fields["_blockColors"]) {
+            const std::string text = color.get<std::string>();
+            if (std::find(facts.palette.begin(), facts.palette.end(), text) == facts.palette.end())
+                facts.palette.push_back(text);
+        }
     }
-    facts.colors = static_cast<int>(colors.size());
+    facts.colors = static_cast<int>(facts.palette.size());
     const game::SlotController* controller =
         root->gameObject().GetComponentInChildren<game::SlotController>(true);
     if (!controller) return facts;

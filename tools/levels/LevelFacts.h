@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/levels/LevelData.h"
 #include "platform/engine/AssetRef.h"
@@ -11,6 +12,7 @@ namespace levels {
 struct LevelFacts {
     int slots = 0;
     int colors = 0;    // distinct colours over every slot's palette
+    std::vector<std::string> palette;  // those colours, "#RRGGBBAA", in the order the slots first name them
     int capacity = 0;  // the most places of any slot
     int voxels = 0;    // of every model file its reward model imports
     int voxelMultiplier = 0;

@@ -8,6 +8,7 @@
 #include "tools/levels/GameSession.h"
 #include "tools/levels/LevelCheck.h"
 #include "tools/levels/LevelSimulation.h"
+#include "tools/levels/ParallelRuns.h"
 #include "tools/levels/SimulationTable.h"
 
 namespace levels {
@@ -28,6 +29,7 @@ std::vector<SimulationTable::Row> ReadRows(const LevelsOptions& options, std::os
     }
     for (const auto& level : order->levelOrder) {
         SimulationTable::Row row;
+        row.number = static_cast<int>(rows.size()) + 1;
         row.name = level ? level->levelName : level.path;
         row.tutorial = level && level->isTutorialLevel;
         if (level) row.facts = ReadLevelFacts(*level);
@@ -52,23 +54,45 @@ int RunCheck(const LevelsOptions& options, std::ostream& out) {
 int RunSimulate(const LevelsOptions& options, std::ostream& out, std::ostream& err) {
     std::vector<SimulationTable::Row> rows = ReadRows(options, err);
     if (rows.empty()) return 1;
-    const LevelSimulation simulation{options.dataDir, ScratchDir("simulate")};
-    SimulationTable table;
+    std::vector<RunJob> jobs;
     for (int level = 0; level < static_cast<int>(rows.size()); ++level) {
         if (options.level && *options.level != level + 1) continue;
-        SimulationTable::Row& row = rows[static_cast<std::size_t>(level)];
-        row.runs = options.runs;
-        for (int run = 0; run < options.runs; ++run) {
-            const std::uint64_t seed = options.seed + static_cast<std::uint64_t>(1000 * level + run);
-            if (const auto record = simulation.Play(level, seed))
-                row.records.push_back(*record);
-            else
-                ++row.timeouts;
-        }
-        err << "level " << level + 1 << " " << row.name << ": " << row.records.size() << " runs ended\n";
-        table.Add(row);
+        rows[static_cast<std::size_t>(level)].runs = options.runs;
+        for (int run = 0; run < options.runs; ++run)
+            jobs.push_back({level, options.seed + static_cast<std::uint64_t>(1000 * level + run)});
+    }
+    std::vector<int> left(rows.size(), 0);
+    for (const RunJob& job : jobs) ++left[static_cast<std::size_t>(job.level)];
+    const auto results = PlayInParallel(
+        jobs, options.jobs.value_or(AvailableCores()),
+        [&](const RunJob& job, int worker) {
+            const LevelSimulation simulation{options.dataDir, ScratchDir("simulate-" + std::to_string(worker))};
+            return simulation.Play(job.level, job.seed);
+        },
+        [&](std::size_t done) {
+            const int level = jobs[done].level;
+            if (--left[static_cast<std::size_t>(level)] == 0)
+                err << "level " << level + 1 << " " << rows[static_cast<std::size_t>(level)].name << ": done\n";
+        });
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        SimulationTable::Row& row = rows[static_cast<std::size_t>(jobs[i].level)];
+        if (results[i])
+            row.records.push_back(*results[i]);
+        else
+            ++row.timeouts;
+    }
+    SimulationTable table;
+    for (SimulationTable::Row& row : rows) {
+        if (row.runs > 0) table.Add(std::move(row));
     }
     out << table.Markdown();
+    err << table.Summary();
+    if (!options.plot.empty()) {
+        if (const std::string error = WriteCurvePlot(table.Curve(), options.plot); !error.empty()) {
+            err << error << "\n";
+            return 1;
+        }
+    }
     return 0;
 }
 

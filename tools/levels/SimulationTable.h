@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/bot/LevelRecord.h"
+#include "tools/levels/CurvePlot.h"
 #include "tools/levels/LevelFacts.h"
 
 namespace levels {
@@ -13,6 +14,7 @@ namespace levels {
 class SimulationTable {
 public:
     struct Row {
+        int number = 0;  // one-based, in the level order
         std::string name;
         bool tutorial = false;
         LevelFacts facts;
@@ -23,6 +25,9 @@ public:
 
     void Add(Row row) { _rows.push_back(std::move(row)); }
     std::string Markdown() const;
+    // How many levels fall in each band of win rate, in one line.
+    std::string Summary() const;
+    std::vector<CurvePoint> Curve() const;
 
 private:
     std::vector<Row> _rows;

@@ -11,14 +11,16 @@ namespace {
 int Usage() {
     std::cerr
         << "usage: voxelsort-levels check [--data-dir DIR] [--order FILE]\n"
-           "       voxelsort-levels simulate [--runs N] [--seed N] [--level N] [--data-dir DIR] [--order "
-           "FILE]\n"
+           "       voxelsort-levels simulate [--runs N] [--seed N] [--level N] [--jobs N] [--plot PNG]\n"
+           "                                 [--data-dir DIR] [--order FILE]\n"
            "check     validates every level of the order: one line per fault, exit status 1 when there is "
            "one.\n"
            "simulate  plays each level N times (default 10) with the bot, headless and seeded, and prints a\n"
            "          table per level: win rate, clears, add-block presses, moves and game time.\n"
            "DIR is the assets folder (default: the one next to this program); FILE is the level order under\n"
-           "it (default levels/LevelOrder.json); --level N simulates only the N-th level.\n";
+           "it (default levels/LevelOrder.json); --level N simulates only the N-th level; --jobs N plays in N\n"
+           "processes at once (default: one per core this program may use); --plot PNG draws the win rate and\n"
+           "game time over the level number.\n";
     return 2;
 }
 
@@ -48,6 +50,10 @@ int main(int argc, char** argv) {
             options.runs = number;
         } else if (option == "--level" && args[0] == "simulate" && ParseNumber(value, number) && number > 0) {
             options.level = number;
+        } else if (option == "--jobs" && args[0] == "simulate" && ParseNumber(value, number) && number > 0) {
+            options.jobs = number;
+        } else if (option == "--plot" && args[0] == "simulate") {
+            options.plot = value;
         } else if (option == "--seed" && ParseNumber(value, options.seed)) {
         } else {
             std::cerr << "voxelsort-levels: bad option " << option << " " << value << "\n";

@@ -18,6 +18,18 @@ std::span<const ModelRecipe> ModelRecipes() {
         {"rocket", MakeRocket},
         {"lighthouse", MakeLighthouse},
         {"castle_tower", MakeCastleTower},
+        {"penguin", MakePenguin},
+        {"pig", MakePig},
+        {"frog", MakeFrog},
+        {"strawberry", MakeStrawberry},
+        {"donut", MakeDonut},
+        {"burger", MakeBurger},
+        {"cake", MakeCake},
+        {"sailboat", MakeSailboat},
+        {"bus", MakeBus},
+        {"balloon", MakeBalloon},
+        {"cactus", MakeCactus},
+        {"sunflower", MakeSunflower},
     };
     return kRecipes;
 }

@@ -113,6 +113,13 @@ INSTANTIATE_TEST_SUITE_P(
                   slots.erase(slots.begin() + 2, slots.end());
               },
               "a move needs two"},
+        Fault{"block colours that look the same with deuteranopia",
+              [](json& l, json&) {
+                  json& nodes = Board(l)["children"];
+                  for (auto node = nodes.begin() + 1; node != nodes.end(); ++node)
+                      Component(*node, "Slot")["_blockColors"] = {"#1FC8C8FF", "#FF70C8FF"};
+              },
+              "block colours #1FC8C8FF and #FF70C8FF are 1.4 apart with deuteranopia"},
         Fault{"a field the slot does not have", [](json& l, json&) { FirstSlot(l)["_colour"] = 1; },
               "unknown field"}));
 

@@ -16,5 +16,17 @@ engine::VoxModel MakeCat();
 engine::VoxModel MakeRocket();
 engine::VoxModel MakeLighthouse();
 engine::VoxModel MakeCastleTower();
+engine::VoxModel MakePenguin();
+engine::VoxModel MakePig();
+engine::VoxModel MakeFrog();
+engine::VoxModel MakeStrawberry();
+engine::VoxModel MakeDonut();
+engine::VoxModel MakeBurger();
+engine::VoxModel MakeCake();
+engine::VoxModel MakeSailboat();
+engine::VoxModel MakeBus();
+engine::VoxModel MakeBalloon();
+engine::VoxModel MakeCactus();
+engine::VoxModel MakeSunflower();
 
 }  // namespace voxgen
