@@ -59,8 +59,8 @@ public:
     // Text with its top left at (x, y), each font pixel drawn `scale` pixels wide.
     void Text(int x, int y, const std::string& text, int scale, Colour c) {
         static char buffer[64000];
-        const int quads = stb_easy_font_print(0, 0, const_cast<char*>(text.c_str()), nullptr, buffer,
-                                              sizeof(buffer));
+        const int quads =
+            stb_easy_font_print(0, 0, const_cast<char*>(text.c_str()), nullptr, buffer, sizeof(buffer));
         for (int q = 0; q < quads; ++q) {
             // Four vertices of 16 bytes (x, y, z, colour) per quad, corners first and third.
             const float* v0 = reinterpret_cast<const float*>(buffer + 64 * q);
@@ -114,8 +114,8 @@ std::string WriteCurvePlot(const std::vector<CurvePoint>& points, const std::fil
         canvas.Text(kLeft - 12 - Canvas::TextWidth(label, 2), y - 6, label, 2, kEasy);
     }
     for (int seconds = 0; seconds <= static_cast<int>(kMaxSeconds); seconds += 60) {
-        canvas.Text(kWidth - kRight + 12, static_cast<int>(timeY(seconds)) - 6, std::to_string(seconds) + " s",
-                    2, kTime);
+        canvas.Text(kWidth - kRight + 12, static_cast<int>(timeY(seconds)) - 6,
+                    std::to_string(seconds) + " s", 2, kTime);
     }
     // The hard band's limits, dashed.
     for (double rate : {kHardFloor, kEasyFloor}) {
@@ -126,7 +126,8 @@ std::string WriteCurvePlot(const std::vector<CurvePoint>& points, const std::fil
         const CurvePoint& p = points[i];
         const int x0 = kLeft + static_cast<int>(step * static_cast<double>(i) + 0.15 * step);
         const int x1 = kLeft + static_cast<int>(step * static_cast<double>(i + 1) - 0.15 * step);
-        canvas.FillRect(x0, static_cast<int>(rateY(p.winRate)), x1, kTop + kPlotHeight, BandColour(p.winRate));
+        canvas.FillRect(x0, static_cast<int>(rateY(p.winRate)), x1, kTop + kPlotHeight,
+                        BandColour(p.winRate));
         if (p.level == 1 || p.level % 5 == 0) {
             const std::string label = std::to_string(p.level);
             canvas.Text((x0 + x1 - Canvas::TextWidth(label, 2)) / 2, kTop + kPlotHeight + 10, label, 2, kInk);
@@ -134,7 +135,8 @@ std::string WriteCurvePlot(const std::vector<CurvePoint>& points, const std::fil
     }
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
         canvas.Line(kLeft + step * (static_cast<double>(i) + 0.5), timeY(points[i].gameSeconds),
-                    kLeft + step * (static_cast<double>(i) + 1.5), timeY(points[i + 1].gameSeconds), 3, kTime);
+                    kLeft + step * (static_cast<double>(i) + 1.5), timeY(points[i + 1].gameSeconds), 3,
+                    kTime);
     }
     for (std::size_t i = 0; i < points.size(); ++i) {
         const int x = kLeft + static_cast<int>(step * (static_cast<double>(i) + 0.5));

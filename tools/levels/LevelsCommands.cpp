@@ -66,13 +66,15 @@ int RunSimulate(const LevelsOptions& options, std::ostream& out, std::ostream& e
     const auto results = PlayInParallel(
         jobs, options.jobs.value_or(AvailableCores()),
         [&](const RunJob& job, int worker) {
-            const LevelSimulation simulation{options.dataDir, ScratchDir("simulate-" + std::to_string(worker))};
+            const LevelSimulation simulation{options.dataDir,
+                                             ScratchDir("simulate-" + std::to_string(worker))};
             return simulation.Play(job.level, job.seed);
         },
         [&](std::size_t done) {
             const int level = jobs[done].level;
             if (--left[static_cast<std::size_t>(level)] == 0)
-                err << "level " << level + 1 << " " << rows[static_cast<std::size_t>(level)].name << ": done\n";
+                err << "level " << level + 1 << " " << rows[static_cast<std::size_t>(level)].name
+                    << ": done\n";
         });
     for (std::size_t i = 0; i < jobs.size(); ++i) {
         SimulationTable::Row& row = rows[static_cast<std::size_t>(jobs[i].level)];

@@ -14,9 +14,9 @@ struct LevelsOptions {
     std::string money = "levels/MoneyPerLevel.json";
     int runs = 10;
     std::uint64_t seed = 1;
-    std::optional<int> level;  // one-based; every level when empty
+    std::optional<int> level;    // one-based; every level when empty
     std::filesystem::path plot;  // where `simulate` writes its PNG of the curve; none when empty
-    std::optional<int> jobs;   // worker processes of `simulate`; the available cores when empty
+    std::optional<int> jobs;     // worker processes of `simulate`; the available cores when empty
 };
 
 // `check`: one line per fault on `out`; returns the exit status (0 clean, 1 faults).

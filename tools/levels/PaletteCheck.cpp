@@ -25,7 +25,8 @@ std::optional<std::vector<PaletteCheck::Pair>> AllPairs(const std::vector<std::s
     for (Vision vision : kVisions) {
         for (std::size_t i = 0; i < colours.size(); ++i) {
             for (std::size_t j = i + 1; j < colours.size(); ++j)
-                pairs.push_back({vision, palette[i], palette[j], ColourDistance(colours[i], colours[j], vision)});
+                pairs.push_back(
+                    {vision, palette[i], palette[j], ColourDistance(colours[i], colours[j], vision)});
         }
     }
     return pairs;
@@ -51,15 +52,18 @@ std::vector<PaletteCheck::Pair> PaletteCheck::ClosestPairs(const std::vector<std
     return closest;
 }
 
-std::vector<std::string> PaletteCheck::FindFaults(const std::string& level, const std::vector<std::string>& palette) {
+std::vector<std::string> PaletteCheck::FindFaults(const std::string& level,
+                                                  const std::vector<std::string>& palette) {
     std::vector<std::string> faults;
     for (const std::string& text : palette) {
-        if (!ParseHexColour(text)) faults.push_back(level + ": block colour \"" + text + "\" is not #RRGGBB[AA]");
+        if (!ParseHexColour(text))
+            faults.push_back(level + ": block colour \"" + text + "\" is not #RRGGBB[AA]");
     }
     const auto pairs = AllPairs(palette);
     if (!pairs) return faults;
     for (const Pair& pair : *pairs) {
-        if (pair.distance < Minimum(pair.vision)) faults.push_back(level + ": block colours " + Describe(pair));
+        if (pair.distance < Minimum(pair.vision))
+            faults.push_back(level + ": block colours " + Describe(pair));
     }
     return faults;
 }

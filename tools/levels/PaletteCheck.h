@@ -26,7 +26,8 @@ public:
     // colours or any colour that does not read.
     static std::vector<Pair> ClosestPairs(const std::vector<std::string>& palette);
     // One line per pair below its minimum and per colour that does not read, each naming `level`.
-    static std::vector<std::string> FindFaults(const std::string& level, const std::vector<std::string>& palette);
+    static std::vector<std::string> FindFaults(const std::string& level,
+                                               const std::vector<std::string>& palette);
 };
 
 }  // namespace levels

@@ -35,7 +35,8 @@ void Decode(const std::string& line, std::vector<std::optional<bot::LevelRecord>
     if (!(in >> job) || job >= results.size()) return;
     bot::LevelRecord record;
     int won = 0;
-    if (in >> won >> record.clears >> record.addBlockPresses >> record.moves >> record.gameTime >> record.level) {
+    if (in >> won >> record.clears >> record.addBlockPresses >> record.moves >> record.gameTime >>
+        record.level) {
         record.won = won != 0;
         results[job] = record;
     }

@@ -66,8 +66,8 @@ std::string SimulationTable::Markdown() const {
         "| Moves | Game time |\n"
         "|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
     for (const Row& row : _rows) {
-        out += "| " + std::to_string(row.number) + " | " + row.name + (row.tutorial ? " (tutorial)" : "") + " | " +
-               std::to_string(row.facts.slots) + " | " + std::to_string(row.facts.colors) + " | " +
+        out += "| " + std::to_string(row.number) + " | " + row.name + (row.tutorial ? " (tutorial)" : "") +
+               " | " + std::to_string(row.facts.slots) + " | " + std::to_string(row.facts.colors) + " | " +
                std::to_string(row.facts.capacity) + " | " + std::to_string(row.facts.voxels) + " | " +
                std::to_string(row.facts.voxelMultiplier) + " | " + std::to_string(row.facts.clearsToWin) +
                " | " + Format("%.0f%%", 100 * WinRate(row)) +

@@ -18,8 +18,10 @@ int Usage() {
            "simulate  plays each level N times (default 10) with the bot, headless and seeded, and prints a\n"
            "          table per level: win rate, clears, add-block presses, moves and game time.\n"
            "DIR is the assets folder (default: the one next to this program); FILE is the level order under\n"
-           "it (default levels/LevelOrder.json); --level N simulates only the N-th level; --jobs N plays in N\n"
-           "processes at once (default: one per core this program may use); --plot PNG draws the win rate and\n"
+           "it (default levels/LevelOrder.json); --level N simulates only the N-th level; --jobs N plays in "
+           "N\n"
+           "processes at once (default: one per core this program may use); --plot PNG draws the win rate "
+           "and\n"
            "game time over the level number.\n";
     return 2;
 }

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <set>
@@ -21,8 +20,12 @@ TEST(ParallelRunsTest, ResultsComeBackInTheJobsOrderFromEveryWorker) {
         jobs, 3,
         [](const levels::RunJob& job, int worker) -> std::optional<bot::LevelRecord> {
             if (job.seed == 104) return std::nullopt;
-            return bot::LevelRecord{.level = worker, .won = job.seed % 2 == 0, .clears = job.level,
-                                    .addBlockPresses = 2, .moves = 3, .gameTime = job.seed + 0.25};
+            return bot::LevelRecord{.level = worker,
+                                    .won = job.seed % 2 == 0,
+                                    .clears = job.level,
+                                    .addBlockPresses = 2,
+                                    .moves = 3,
+                                    .gameTime = job.seed + 0.25};
         },
         [&](std::size_t job) { reported.insert(job); });
     ASSERT_EQ(results.size(), jobs.size());
@@ -49,7 +52,8 @@ TEST(ParallelRunsTest, AWorkerThatDiesLeavesItsRemainingRunsEmpty) {
             return bot::LevelRecord{.gameTime = static_cast<double>(job.seed)};
         },
         [](std::size_t) {});
-    for (std::size_t i = 0; i < jobs.size(); ++i) EXPECT_EQ(results[i].has_value(), i % 2 == 0 || i == 1) << i;
+    for (std::size_t i = 0; i < jobs.size(); ++i)
+        EXPECT_EQ(results[i].has_value(), i % 2 == 0 || i == 1) << i;
     EXPECT_GE(levels::AvailableCores(), 1);
 }
 

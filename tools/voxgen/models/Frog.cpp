@@ -6,8 +6,9 @@ namespace voxgen {
 // A green frog sitting and facing the player, its big eyes on top and a wide smile.
 engine::VoxModel MakeFrog() {
     enum : std::uint8_t { kSkin = 1, kBelly, kEyeWhite, kPupil, kMouth, kSpot };
-    VoxelSculpture s(15, 11, 13,
-                     {Rgb(0x4CC54A), Rgb(0xD8F59A), Rgb(0xFFFFFF), Rgb(0x111111), Rgb(0x2E6B2A), Rgb(0x2F9A3A)});
+    VoxelSculpture s(
+        15, 11, 13,
+        {Rgb(0x4CC54A), Rgb(0xD8F59A), Rgb(0xFFFFFF), Rgb(0x111111), Rgb(0x2E6B2A), Rgb(0x2F9A3A)});
     s.Ellipsoid(7, 4, 6, 6.0f, 4.0f, 5.4f, kSkin);
     s.Recolor([](float x, float y, float z) { return CellNoise(x, y, z, 3) < 0.12f && z < 8; }, kSpot);
     s.Recolor(InEllipsoid(7, 3, 11, 4.0f, 3.0f, 2.0f), kBelly);
