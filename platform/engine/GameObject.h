@@ -71,6 +71,7 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _markedForDestruction = false;
+    bool _discarded = false;  // part of a document that failed to build
     Scene* _scene;
     std::string _name;
     std::vector<std::unique_ptr<Component>> _components;

@@ -69,7 +69,12 @@ void Scene::OnReparented(GameObject& object) {
     // Taken out of a tree marked for destruction: it was marked with the tree, so it goes with it.
     const Transform* parent = object.transform().parent();
     if (object._markedForDestruction && (!parent || !parent->gameObject()._markedForDestruction))
-        _markedObjects.push_back(&object);
+        _markedObjects.push_back(object._id);
+}
+
+std::size_t Scene::objectCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(_objects.begin(), _objects.end(), [](const auto& o) { return !o->_discarded; }));
 }
 
 int Scene::RootIndexOf(const GameObject& object) const {
@@ -132,61 +137,89 @@ void Scene::MarkForDestruction(GameObject& object) {
     std::vector<GameObject*> tree;
     CollectTree(object, tree);
     for (GameObject* o : tree) o->_markedForDestruction = true;
-    _markedObjects.push_back(&object);
+    _markedObjects.push_back(object._id);
 }
 
 void Scene::MarkForDestruction(Component& component) {
-    if (!component._destroyed) _markedComponents.push_back(&component);
+    if (!component._destroyed) _markedComponents.push_back(component._id);
+}
+
+std::vector<GameObject*> Scene::CollectMarkedObjects() {
+    std::vector<HandleId> marked;
+    marked.swap(_markedObjects);
+    std::vector<GameObject*> dying;
+    std::unordered_set<const GameObject*> seen;
+    for (HandleId id : marked) {
+        GameObject* root = ResolveObject(id);
+        // Gone already, or inside a marked tree whose own entry collects it.
+        if (!root || &root->scene() != this || seen.contains(root)) continue;
+        const Transform* parent = root->transform().parent();
+        if (parent && parent->gameObject()._markedForDestruction) continue;
+        const std::size_t first = dying.size();
+        CollectTree(*root, dying);
+        seen.insert(dying.begin() + static_cast<std::ptrdiff_t>(first), dying.end());
+    }
+    return dying;
+}
+
+std::vector<Component*> Scene::CollectMarkedComponents(const std::unordered_set<const GameObject*>& dyingObjects) {
+    std::vector<HandleId> marked;
+    marked.swap(_markedComponents);
+    std::vector<Component*> loose;
+    for (HandleId id : marked) {
+        Component* c = ResolveComponent(id);
+        if (!c || c->_destroyed || dyingObjects.contains(c->_gameObject)) continue;
+        if (std::find(loose.begin(), loose.end(), c) == loose.end()) loose.push_back(c);
+    }
+    return loose;
 }
 
 void Scene::DestroyMarked() {
     if (_markedObjects.empty() && _markedComponents.empty()) return;
     Engine& engine = *Engine::Current();
-    // OnDestroy may mark more objects; keep going until nothing is left.
+    // OnDestroy may mark more objects; those go in the next pass, until nothing is left.
     while (!_markedObjects.empty() || !_markedComponents.empty()) {
-        std::vector<GameObject*> roots;
-        roots.swap(_markedObjects);
-        std::vector<Component*> loose;
-        loose.swap(_markedComponents);
-        std::vector<Component*> dying;
-        for (Component* c : loose) {
-            if (!c->_destroyed) dying.push_back(c);
-        }
-        std::vector<GameObject*> dyingObjects;
-        for (GameObject* root : roots) CollectTree(*root, dyingObjects);
+        const std::vector<GameObject*> dyingObjects = CollectMarkedObjects();
+        const std::unordered_set<const GameObject*> goneObjects(dyingObjects.begin(), dyingObjects.end());
+        const std::vector<Component*> loose = CollectMarkedComponents(goneObjects);
+        std::vector<Component*> dying = loose;
         for (GameObject* o : dyingObjects) {
             for (auto& c : o->_components) dying.push_back(c.get());
         }
         for (Component* c : dying) {
-            if (c->_destroyed) continue;
-            c->_destroyed = true;
-            if (c->_awoken) c->OnDestroy();
+            // A discarded document's components were never woken and are already dead.
+            if (!c->_destroyed) {
+                c->_destroyed = true;
+                if (c->_awoken) c->OnDestroy();
+            }
             engine.scheduler().StopOwner(c->_id);
             engine.scheduler().CancelInvoke(c->_id, nullptr);
             engine.componentTable().Remove(c->_id);
         }
         for (GameObject* o : dyingObjects) engine.objectTable().Remove(o->_id);
-        // Loose components leave their object now; objects go below with theirs.
-        auto isDead = [](Component* c) { return c->_destroyed; };
-        std::erase_if(_components, isDead);
-        std::erase_if(_updaters, isDead);
-        std::erase_if(_lateUpdaters, isDead);
-        std::erase_if(_pendingStart, isDead);
-        for (Component* c : loose) {
-            auto& list = c->_gameObject->_components;
-            if (c->_gameObject->_markedForDestruction) continue;
-            std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
-        }
-        // Marked roots leave _roots in the one pass below, not one search each.
-        for (GameObject* root : roots) root->transform().DetachFromParent();
-        if (!dyingObjects.empty()) {
-            // Only what this pass destroyed goes: objects marked by an OnDestroy above wait for the next pass.
-            const std::unordered_set<const GameObject*> gone(dyingObjects.begin(), dyingObjects.end());
-            std::erase_if(_markedObjects, [&gone](GameObject* o) { return gone.contains(o); });
-            std::erase_if(_roots, [&gone](GameObject* o) { return gone.contains(o); });
-            std::erase_if(_objects, [&gone](const std::unique_ptr<GameObject>& o) { return gone.contains(o.get()); });
-        }
+        Free(dyingObjects, goneObjects, dying, loose);
     }
+}
+
+void Scene::Free(const std::vector<GameObject*>& objects, const std::unordered_set<const GameObject*>& gone,
+                 const std::vector<Component*>& components, const std::vector<Component*>& loose) {
+    // Exactly what this pass collected leaves the lists; objects marked meanwhile wait for their own pass.
+    const std::unordered_set<const Component*> dead(components.begin(), components.end());
+    auto isDead = [&dead](const Component* c) { return dead.contains(c); };
+    std::erase_if(_components, isDead);
+    std::erase_if(_updaters, isDead);
+    std::erase_if(_lateUpdaters, isDead);
+    std::erase_if(_pendingStart, isDead);
+    for (Component* c : loose) {
+        std::erase_if(c->_gameObject->_components, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    }
+    if (objects.empty()) return;
+    for (GameObject* o : objects) {
+        const Transform* parent = o->transform().parent();
+        if (!parent || !gone.contains(&parent->gameObject())) o->transform().DetachFromParent();
+    }
+    std::erase_if(_roots, [&gone](const GameObject* o) { return gone.contains(o); });
+    std::erase_if(_objects, [&gone](const std::unique_ptr<GameObject>& o) { return gone.contains(o.get()); });
 }
 
 void Scene::DestroyAll() {
@@ -195,26 +228,17 @@ void Scene::DestroyAll() {
 }
 
 void Scene::DiscardTree(GameObject& root) {
-    Engine& engine = *Engine::Current();
+    // Nothing of a failed document ever ran, so nothing of it runs now: its components are dead at once
+    // and the tree leaves the scene's view; it is freed with the frame's other destruction.
     std::vector<GameObject*> tree;
     CollectTree(root, tree);
     for (GameObject* o : tree) {
-        o->_markedForDestruction = true;
-        for (auto& c : o->_components) {
-            c->_destroyed = true;
-            engine.scheduler().StopOwner(c->_id);
-            engine.componentTable().Remove(c->_id);
-        }
-        engine.objectTable().Remove(o->_id);
+        for (auto& c : o->_components) c->_destroyed = true;
+        o->_discarded = true;
     }
-    auto isDead = [](Component* c) { return c->_destroyed; };
-    std::erase_if(_components, isDead);
-    std::erase_if(_updaters, isDead);
-    std::erase_if(_lateUpdaters, isDead);
-    std::erase_if(_pendingStart, isDead);
     root.transform().DetachFromParent();
-    std::erase_if(_roots, [](GameObject* o) { return o->_markedForDestruction; });
-    std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) { return o->_markedForDestruction; });
+    std::erase(_roots, &root);
+    MarkForDestruction(root);
 }
 
 }  // namespace engine

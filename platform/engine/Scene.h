@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -23,7 +24,8 @@ public:
 
     GameObject& CreateObject(std::string name, Transform* parent);
     const std::vector<GameObject*>& rootObjects() const { return _roots; }
-    std::size_t objectCount() const { return _objects.size(); }
+    // Objects of the scene, not counting a discarded document that waits to be freed.
+    std::size_t objectCount() const;
     std::size_t componentCount() const { return _components.size(); }
 
     // The first active and enabled component of type T, in creation order.
@@ -36,7 +38,7 @@ public:
     void SuspendAwake() { ++_awakeSuspended; }
     void ResumeAwake() { --_awakeSuspended; }
     void AwakeTree(GameObject& root);
-    // Tears a tree down at once, without lifecycle steps: a document that failed to load.
+    // Takes a tree out of the scene at once, without lifecycle steps: a document that failed to load.
     void DiscardTree(GameObject& root);
 
     void RunStart();
@@ -45,6 +47,8 @@ public:
     void BroadcastApplicationPause(bool paused);
     void BroadcastApplicationQuit();
 
+    // Destruction is asked for by id and done in DestroyMarked only, at the end of the frame; an entry
+    // whose target has gone meanwhile does nothing.
     void MarkForDestruction(GameObject& object);
     void MarkForDestruction(Component& component);
     void DestroyMarked();
@@ -59,6 +63,10 @@ public:
 private:
     void Awaken(Component& c);
     void CollectTree(GameObject& root, std::vector<GameObject*>& out);
+    std::vector<GameObject*> CollectMarkedObjects();
+    std::vector<Component*> CollectMarkedComponents(const std::unordered_set<const GameObject*>& dyingObjects);
+    void Free(const std::vector<GameObject*>& objects, const std::unordered_set<const GameObject*>& gone,
+              const std::vector<Component*>& components, const std::vector<Component*>& loose);
 
     std::string _name;
     int _buildIndex;
@@ -71,8 +79,8 @@ private:
     std::vector<Component*> _updaters;
     std::vector<Component*> _lateUpdaters;
     std::vector<Component*> _pendingStart;
-    std::vector<GameObject*> _markedObjects;
-    std::vector<Component*> _markedComponents;
+    std::vector<HandleId> _markedObjects;     // tops of marked trees
+    std::vector<HandleId> _markedComponents;  // components destroyed on their own
 };
 
 template <class T>

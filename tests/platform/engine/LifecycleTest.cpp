@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "TestComponents.h"
+#include "platform/engine/DocumentError.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/SceneDocument.h"
 
 namespace {
 
@@ -148,6 +151,25 @@ TEST_F(LifecycleTest, AnObjectDestroyedFromOnDestroyGoesInTheSameFrame) {
     Step();
     EXPECT_EQ(trace, (std::vector<std::string>{"first.OnDestroy", "second.OnDestroy"}));
     EXPECT_TRUE(engine->activeScene().rootObjects().empty());
+}
+
+// A document that fails to build in the frame another object was destroyed takes only its own objects
+// with it; the other still gets its OnDestroy at the end of the frame, and nothing is freed twice.
+TEST_F(LifecycleTest, AFailedDocumentInTheFrameOfADestroyLeavesTheOtherDestructionIntact) {
+    engine_tests::RegisterTestComponents();
+    GameObject& doomed = GameObject::Create("doomed");
+    doomed.AddComponent<Recorder>();
+    GameObject& keeper = GameObject::Create("keeper");
+    Step();
+    trace.clear();
+    engine::Destroy(doomed);
+    const auto broken = nlohmann::json::parse(R"([{"name": "A", "components": [{"type": "Holder", "cnt": 1}]}])");
+    EXPECT_THROW(engine::SceneDocument::Build(broken, "bad.json", engine->activeScene(), nullptr, 0),
+                 engine::DocumentError);
+    Step();
+    EXPECT_EQ(trace, (std::vector<std::string>{"doomed.Update", "doomed.LateUpdate", "doomed.OnDestroy"}));
+    ASSERT_EQ(engine->activeScene().rootObjects().size(), 1u);
+    EXPECT_EQ(engine->activeScene().rootObjects()[0], &keeper);
 }
 
 TEST_F(LifecycleTest, HandlesFromAnEarlierEngineNeverResolve) {
