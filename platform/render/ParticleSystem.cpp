@@ -39,6 +39,7 @@ void ParticleSystem::OnDestroy() {
 
 void ParticleSystem::Play() {
     _emitting = true;
+    _played = true;
     _cycleTime = 0;
     _rateCarry = 0;
     Emit(burstCount);
@@ -93,6 +94,10 @@ void ParticleSystem::Simulate(float dt) {
         ++i;
     }
     if (_emitting) EmitForCycle(dt);
+    if (destroyWhenPlayed && _played && !isPlaying()) {
+        _played = false;
+        Destroy(gameObject());
+    }
 }
 
 void ParticleSystem::EmitForCycle(float dt) {

@@ -28,6 +28,9 @@ public:
     Material material;
     bool playOnAwake = false;
     bool looping = false;
+    // Once played and every particle has died, the effect's object is destroyed: a burst left behind by
+    // an object that is gone cleans up after itself.
+    bool destroyWhenPlayed = false;
     float duration = 1.0f;   // seconds of one emission cycle
     int burstCount = 20;     // emitted at the start of each cycle
     float emissionRate = 0;  // particles per second during a cycle
@@ -54,6 +57,7 @@ public:
         v("material", material);
         v("playOnAwake", playOnAwake);
         v("looping", looping);
+        v("destroyWhenPlayed", destroyWhenPlayed);
         v("duration", duration);
         v("burstCount", burstCount);
         v("emissionRate", emissionRate);
@@ -108,6 +112,7 @@ private:
     RandomState _random;
     std::vector<Particle> _particles;
     bool _emitting = false;
+    bool _played = false;
     float _cycleTime = 0;
     float _rateCarry = 0;
 };

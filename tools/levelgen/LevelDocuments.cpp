@@ -74,6 +74,7 @@ ordered_json BlockTemplate() {
     ordered_json burst = {{"type", "ParticleSystem"},
                           {"mesh", kCube},
                           {"material", {{"color", "#FFFFFFFF"}}},
+                          {"destroyWhenPlayed", true},
                           {"burstCount", 14},
                           {"shape", kParticleCone},
                           {"spread", 65},

@@ -178,4 +178,18 @@ TEST_F(ParticleSystemTest, PlayOnAwakeStartsWithTheObject) {
     EXPECT_EQ(confetti.particleCount(), 4u);
 }
 
+// A burst that removes itself waits to be played, then lives as long as its last particle.
+TEST_F(ParticleSystemTest, AnEffectSetToGoWhenPlayedDestroysItsObjectOnceItsParticlesHaveDied) {
+    system.destroyWhenPlayed = true;
+    system.burstCount = 4;
+    const engine::ObjectHandle effect = system.gameObject().handle();
+    StepSeconds(2.0);
+    ASSERT_TRUE(effect) << "never played: it waits";
+    system.Play();
+    StepSeconds(0.9);
+    EXPECT_TRUE(effect) << "particles still alive";
+    StepSeconds(0.2);
+    EXPECT_FALSE(effect);
+}
+
 }  // namespace
