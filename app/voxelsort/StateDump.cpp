@@ -11,9 +11,11 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/FieldTraits.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ListenerCount.h"
 #include "platform/engine/Time.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/sdk/PublisherSdk.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Text.h"
 
 namespace voxelsort {
@@ -106,6 +108,14 @@ nlohmann::ordered_json StateDump::Take() {
     for (std::size_t i = _sdkReportsSeen; i < reports.size(); ++i) sdk.push_back(SdkReport(reports[i]));
     _sdkReportsSeen = reports.size();
     out["sdk"] = sdk;
+
+    // What the engine holds: a count that grows from level to level is something that outlives its level.
+    engine::Engine& running = *engine::Engine::Current();
+    out["engine"] = {{"objects", running.objectTable().liveCount()},
+                     {"components", running.componentTable().liveCount()},
+                     {"tweens", engine::Tweens::liveCount()},
+                     {"routines", running.scheduler().runningRoutines()},
+                     {"listeners", engine::ListenerCount::Live()}};
 
     out["log"] = _log;
     _log.clear();

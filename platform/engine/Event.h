@@ -8,6 +8,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Handles.h"
+#include "platform/engine/ListenerCount.h"
 #include "platform/engine/MethodKey.h"
 #include "platform/engine/PersistentCall.h"
 
@@ -22,17 +23,42 @@ using ListenerToken = std::uint64_t;
 template <class... Args>
 class Event {
 public:
+    Event() = default;
+    Event(const Event& other) : persistentCalls(other.persistentCalls), _listeners(other._listeners) { Count(1); }
+    Event(Event&& other) noexcept
+        : persistentCalls(std::move(other.persistentCalls)), _listeners(std::move(other._listeners)) {}
+    Event& operator=(const Event& other) {
+        if (this != &other) {
+            Count(-1);
+            persistentCalls = other.persistentCalls;
+            _listeners = other._listeners;
+            Count(1);
+        }
+        return *this;
+    }
+    Event& operator=(Event&& other) noexcept {
+        if (this != &other) {
+            Count(-1);
+            persistentCalls = std::move(other.persistentCalls);
+            _listeners = std::move(other._listeners);
+        }
+        return *this;
+    }
+    ~Event() { Count(-1); }
+
     template <class T>
     void AddListener(T* owner, void (T::*method)(Args...)) {
         const HandleId id = owner->id();
         Mutable().push_back(Listener{0, id, MakeMethodKey(method), [id, method](Args... args) {
                                          if (auto* c = static_cast<T*>(ResolveComponent(id))) (c->*method)(args...);
                                      }});
+        ListenerCount::Change(1);
     }
 
     ListenerToken AddListener(std::function<void(Args...)> callback) {
         const ListenerToken token = ++_nextToken;
         Mutable().push_back(Listener{token, {}, {}, std::move(callback)});
+        ListenerCount::Change(1);
         return token;
     }
 
@@ -45,16 +71,19 @@ public:
         for (auto it = list.rbegin(); it != list.rend(); ++it) {
             if (it->token == 0 && it->owner == id && it->key == key) {
                 list.erase(std::next(it).base());
+                ListenerCount::Change(-1);
                 return;
             }
         }
     }
 
     void RemoveListener(ListenerToken token) {
-        std::erase_if(Mutable(), [token](const Listener& l) { return l.token == token; });
+        const auto removed = std::erase_if(Mutable(), [token](const Listener& l) { return l.token == token; });
+        ListenerCount::Change(-static_cast<std::ptrdiff_t>(removed));
     }
 
     void RemoveAllListeners() {
+        Count(-1);
         if (_listeners) _listeners = std::make_shared<std::vector<Listener>>();
     }
 
@@ -70,7 +99,9 @@ public:
                 l.call(args...);
             }
             if (ownerGone) {
-                std::erase_if(Mutable(), [](const Listener& l) { return l.owner && !ResolveComponent(l.owner); });
+                const auto dropped =
+                    std::erase_if(Mutable(), [](const Listener& l) { return l.owner && !ResolveComponent(l.owner); });
+                ListenerCount::Change(-static_cast<std::ptrdiff_t>(dropped));
             }
         }
         if (!persistentCalls.empty()) {
@@ -98,6 +129,11 @@ private:
         MethodKey key;
         std::function<void(Args...)> call;
     };
+
+    // Adds (sign 1) or takes away (sign -1) this event's listeners from the process-wide count.
+    void Count(int sign) const {
+        if (_listeners) ListenerCount::Change(sign * static_cast<std::ptrdiff_t>(_listeners->size()));
+    }
 
     // Copy-on-write: an invoke in progress keeps iterating its own snapshot.
     std::vector<Listener>& Mutable() {
