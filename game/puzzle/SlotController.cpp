@@ -36,6 +36,7 @@ void SlotController::Start() {
         });
     }
     if (game::VoxelModel* model = _voxelModel.Get()) model->OnWin.AddListener(this, &SlotController::OnWin);
+    if (auto* game = GameController::Instance()) game->onLevelChanged.AddListener(this, &SlotController::LeaveLevel);
     if (auto* camera = CameraController::Instance()) camera->SetCameraStatus(CameraStatus::Camera1, 0);
     StartCoroutine(WaitAndShowFirstTutorial());
 }
@@ -46,6 +47,15 @@ void SlotController::OnDestroy() {
         button->onClick.RemoveListener(this, &SlotController::AddBlock);
         button->onClick.RemoveListener(_addBlockHaptic);
     }
+}
+
+void SlotController::LeaveLevel(int /*level*/) {
+    // A level left at the first step takes its pair with it; the next board shows the first step anew.
+    // This runs as the level is torn down, before the next board's tutorial routine looks at the step.
+    Tutorial* tutorial = Tutorial::Instance();
+    if (!tutorial || tutorial->TutorialIndex != 0) return;
+    tutorial->Hide();
+    tutorial->TutorialIndex = -1;
 }
 
 void SlotController::AddSlot(Slot& slot) {
@@ -120,6 +130,7 @@ void SlotController::CheckForLoss() {
         if (const Slot* s = slot.Get(); s && s->EmptyBlockCount() > 0) return;
     }
     _isFinished = true;
+    _isLost = true;
     if (auto* game = GameController::Instance()) game->LoseGame();
     if (auto* haptics = Haptics()) haptics->VibrateFailure();
 }
@@ -136,6 +147,11 @@ void SlotController::AddBlock() {
 }
 
 void SlotController::OnWin() {
+    // The game recorded a loss, and the lose screen is up: the player sees that outcome, not a win.
+    if (_isLost) {
+        if (game::VoxelModel* model = _voxelModel.Get()) model->CancelCelebration();
+        return;
+    }
     _isFinished = true;
     if (auto* camera = CameraController::Instance()) camera->SetCameraStatus(CameraStatus::Camera2, 0);
     Invoke(&SlotController::Win, kWinDelay);

@@ -52,6 +52,7 @@ public:
 
 private:
     void ReleaseInput();
+    void LeaveLevel(int level);
     void AddBlock();
     void OnWin();
     void Win();
@@ -72,6 +73,8 @@ private:
     engine::ListenerToken _addBlockHaptic = 0;
     engine::ComponentHandle<Slot> _pairSlotForTutorial;
     bool _isFinished = false;
+    // Set by the loss test; a model completed afterwards (by a clear that was due) is not a win.
+    bool _isLost = false;
     bool _isInputRestricted = false;
 };
 

@@ -77,6 +77,10 @@ void VoxelModel::Win() {
     if (auto* ui = UIController::Instance()) ui->DisableInGameUI();
 }
 
+void VoxelModel::CancelCelebration() {
+    CancelInvoke(&VoxelModel::Rotate);
+}
+
 void VoxelModel::Rotate() {
     if (Storage* storage = Storage::Instance()) {
         if (engine::ParticleSystem* confetti = storage->confetti.Get()) {

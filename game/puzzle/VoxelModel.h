@@ -33,6 +33,8 @@ public:
     void ActivateVoxels(int count);
     // Developer action: pays every voxel still hidden at once.
     void Complete();
+    // Drops the turn and confetti that the completion scheduled.
+    void CancelCelebration();
 
     int HiddenVoxelCount() const { return static_cast<int>(_voxels.size()); }
     int ActivatedVoxelCount() const { return static_cast<int>(_activatedVoxels.size()); }

@@ -68,3 +68,25 @@ TEST_F(TutorialTest, ABoardWithoutTwoEqualTopsShowsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TutorialTest, ARestartAtTheFirstStepShowsTheFirstStepAgainAndTheTutorialGoesOn) {
+    StartBoard({{{4, 1, {kBlue}}, {4, 2, {kRed}}, {4, 1, {kRed}}, {4, 0}}});
+    ASSERT_EQ(Hand().TutorialIndex, 0);
+    game::GameController::Instance()->RestartLevel();
+    Step(3);
+    EXPECT_EQ(Hand().TutorialIndex, 0) << "the first step is shown again on the new board";
+    EXPECT_TRUE(HandObject().activeSelf());
+    ExpectHandAt(TapPoint(1));
+
+    TapSlot(3);
+    EXPECT_EQ(Hand().TutorialIndex, 1);
+    ExpectHandAt(TapPoint(2));
+    // Past the first step a restart keeps the step, as the tutorial is scene-wide.
+    game::GameController::Instance()->RestartLevel();
+    Step(3);
+    EXPECT_EQ(Hand().TutorialIndex, 1);
+}
+
+}  // namespace

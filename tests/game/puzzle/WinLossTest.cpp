@@ -96,3 +96,28 @@ TEST_F(WinLossTest, TheLevelIsLostOnceNoSlotHasAFreePlaceAndRestartBuildsItAgain
 }
 
 }  // namespace
+
+namespace {
+
+// One press fills both slots with one colour each: the board is full, so the level is lost, and the
+// clears that are due 0.3 s later still pay the model's last voxels.
+TEST_F(WinLossTest, AModelCompletedAfterTheLossDoesNotCelebrateOverTheLoseScreen) {
+    StartBoard({{{2, 1, {kRed}}, {2, 1, {kBlue}}}, 2});
+    engine::Transform& board = Object("Level/Level/Board").transform();
+    const float boardZ = board.position().z;
+    ClickAddBlock();
+    ASSERT_TRUE(Shown("Canvas/LevelEnd/Lose"));
+    TakeHaptics();
+
+    StepSeconds(6);
+    EXPECT_EQ(Model().HiddenVoxelCount(), 0) << "the clears ran and paid";
+    EXPECT_TRUE(TakeHaptics().empty()) << "no success haptic";
+    EXPECT_EQ(game::CameraController::Instance()->camStatus(), game::CameraStatus::Camera1);
+    EXPECT_FLOAT_EQ(board.position().z, boardZ) << "the board stays";
+    EXPECT_FALSE(Object("Confetti").activeSelf());
+    EXPECT_FALSE(Model().IsRotating());
+    EXPECT_TRUE(Shown("Canvas/LevelEnd/Lose"));
+    EXPECT_FALSE(Shown("Canvas/LevelEnd/Win")) << "the level is not completed";
+}
+
+}  // namespace
