@@ -84,7 +84,7 @@ void Bot::Start() {
 }
 
 void Bot::CountClears(const game::SlotController& board) {
-    const std::vector<SlotState> slots = ReadBoard(board);
+    const std::vector<game::SlotState> slots = game::ReadBoard(board);
     _wasClearing.resize(slots.size(), false);
     for (std::size_t i = 0; i < slots.size(); ++i) {
         if (_wasClearing[i] && slots[i].blocks.empty()) {
@@ -145,9 +145,9 @@ void Bot::Play(game::SlotController& board) {
         if (it != slots.end()) TapSlot(board, static_cast<int>(it - slots.begin()));
         return;
     }
-    Decision decision = ChooseMove(ReadBoard(board));
+    game::Decision decision = game::ChooseMove(game::ReadBoard(board));
     if (_movesWithoutProgress >= kMovesPerSlotWithoutProgress * static_cast<int>(slots.size()))
-        decision = Decision{};
+        decision = game::Decision{};
     if (decision.addBlocks) {
         PressAddBlocks();
         _nextActionTime = Now() + _pace.beforeMove;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/bot/LevelRecord.h"
-#include "app/bot/MoveChooser.h"
+#include "game/puzzle/MoveChooser.h"
 #include "platform/engine/Handles.h"
 #include "platform/engine/Vector3.h"
 
@@ -21,7 +21,7 @@ namespace bot {
 
 // Plays the game through the same paths as a player: taps queued at a slot's screen point reach it
 // through picking, clicks at a button's centre reach it through the event system. It moves by a simple
-// strategy (MoveChooser), presses continue on the win screen and restart on the lose screen, and keeps
+// strategy (the game's move chooser, which the hint shows too), presses continue on the win screen and restart on the lose screen, and keeps
 // a record of every level it finished. Call BeforeFrame before each frame of the engine.
 class Bot {
 public:
@@ -62,7 +62,7 @@ private:
     double _startTime = 0;
     std::vector<bool> _wasClearing;
     // The second tap of a move, once its first tap has selected the source.
-    std::optional<Decision> _pendingMove;
+    std::optional<game::Decision> _pendingMove;
     int _framesWaitingForSelection = 0;
     // Moves tried since the last clear or add-block press; past a limit the bot adds blocks instead.
     int _movesWithoutProgress = 0;

@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "app/bot/MoveChooser.h"
+#include "game/puzzle/MoveChooser.h"
 
 namespace {
 
 // A board written as one string per slot, bottom block first, one letter a colour: {"RRB", "", "B"}.
-std::vector<bot::SlotState> Board(const std::vector<std::string>& slots, int capacity = 4) {
-    std::vector<bot::SlotState> board;
+std::vector<game::SlotState> Board(const std::vector<std::string>& slots, int capacity = 4) {
+    std::vector<game::SlotState> board;
     for (const std::string& slot : slots) {
-        bot::SlotState state;
+        game::SlotState state;
         state.capacity = capacity;
         for (char c : slot)
             state.blocks.push_back(
@@ -33,7 +33,7 @@ class MoveChooserTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(MoveChooserTest, ChoosesTheFirstRuleThatApplies) {
     const Case& c = GetParam();
-    const bot::Decision decision = bot::ChooseMove(Board(c.slots));
+    const game::Decision decision = game::ChooseMove(Board(c.slots));
     EXPECT_EQ(decision.addBlocks, c.addBlocks) << c.what;
     if (!c.addBlocks) {
         EXPECT_EQ(decision.source, c.source) << c.what;

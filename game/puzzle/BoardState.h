@@ -5,12 +5,10 @@
 #include "platform/engine/Color.h"
 
 namespace game {
+
 class SlotController;
-}
 
-namespace bot {
-
-// One slot as the bot sees it: its blocks' colours, bottom first, and its number of places.
+// One slot as the move chooser sees it: its blocks' colours, bottom first, and its number of places.
 struct SlotState {
     std::vector<engine::Color> blocks;
     int capacity = 0;
@@ -25,6 +23,6 @@ struct SlotState {
 };
 
 // The board in the controller's registry order.
-std::vector<SlotState> ReadBoard(const game::SlotController& controller);
+std::vector<SlotState> ReadBoard(const SlotController& controller);
 
-}  // namespace bot
+}  // namespace game

@@ -1,4 +1,4 @@
-#include "app/bot/BoardState.h"
+#include "game/puzzle/BoardState.h"
 
 #include <algorithm>
 
@@ -7,11 +7,11 @@
 #include "game/puzzle/Slot.h"
 #include "game/puzzle/SlotController.h"
 
-namespace bot {
+namespace game {
 
 int SlotState::topRun() const {
     int run = 0;
-    for (auto it = blocks.rbegin(); it != blocks.rend() && game::SameColor(*it, blocks.back()); ++it) ++run;
+    for (auto it = blocks.rbegin(); it != blocks.rend() && SameColor(*it, blocks.back()); ++it) ++run;
     return run;
 }
 
@@ -19,13 +19,13 @@ bool SlotState::isPure() const {
     return !blocks.empty() && topRun() == static_cast<int>(blocks.size());
 }
 
-std::vector<SlotState> ReadBoard(const game::SlotController& controller) {
+std::vector<SlotState> ReadBoard(const SlotController& controller) {
     std::vector<SlotState> board;
-    for (const game::Slot* slot : controller.Slots()) {
+    for (const Slot* slot : controller.Slots()) {
         SlotState state;
         state.capacity = slot ? slot->MaxBlockCount() : 0;
         if (slot) {
-            for (const game::Block* block : slot->Blocks()) {
+            for (const Block* block : slot->Blocks()) {
                 if (block) state.blocks.push_back(block->Color());
             }
         }
@@ -34,4 +34,4 @@ std::vector<SlotState> ReadBoard(const game::SlotController& controller) {
     return board;
 }
 
-}  // namespace bot
+}  // namespace game

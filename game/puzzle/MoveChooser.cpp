@@ -1,10 +1,10 @@
-#include "app/bot/MoveChooser.h"
+#include "game/puzzle/MoveChooser.h"
 
 #include <algorithm>
 
 #include "game/puzzle/SameColor.h"
 
-namespace bot {
+namespace game {
 namespace {
 
 struct Candidate {
@@ -17,7 +17,7 @@ Candidate Judge(const SlotState& source, const SlotState& target, int s, int t) 
     Candidate none;
     if (source.blocks.empty() || source.isClearing() || target.isClearing()) return none;
     const bool onEmpty = target.blocks.empty();
-    if (!onEmpty && !game::SameColor(source.blocks.back(), target.blocks.back())) return none;
+    if (!onEmpty && !SameColor(source.blocks.back(), target.blocks.back())) return none;
     const int run = source.topRun();
     const int moved = std::min(run, target.freePlaces());
     if (moved == 0) return none;
@@ -51,4 +51,4 @@ Decision ChooseMove(const std::vector<SlotState>& board) {
     return best.rule > 0 ? best.decision : Decision{};
 }
 
-}  // namespace bot
+}  // namespace game
