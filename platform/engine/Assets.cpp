@@ -35,28 +35,37 @@ nlohmann::json Assets::ReadDocument(const std::string& path) {
     if (!in) throw DocumentError(path + ": object \"(document)\", field \"-\": cannot open " + full.string());
     std::stringstream buffer;
     buffer << in.rdbuf();
+    // Bounded while parsing, so nothing that walks the document later (copies, comparisons) recurses
+    // without end.
+    const auto boundDepth = [&path](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        if (depth > kMaxJsonDepth)
+            throw DocumentError(path + ": object \"(document)\", field \"-\": nests deeper than " +
+                                std::to_string(kMaxJsonDepth) + " levels");
+        return true;
+    };
     try {
-        return nlohmann::json::parse(buffer.str());
-    } catch (const nlohmann::json::parse_error& e) {
+        return nlohmann::json::parse(buffer.str(), boundDepth);
+    } catch (const nlohmann::json::exception& e) {
+        // Syntax errors, and numbers that no double holds (1e400).
         throw DocumentError(path + ": object \"(document)\", field \"-\": not JSON: " + e.what());
     }
 }
 
-GameObject* Assets::LoadPrefabOrThrow(const std::string& path, int depth) {
+GameObject* Assets::LoadPrefabOrThrow(const std::string& path, const std::vector<std::string>& referrers) {
     Engine& engine = *Engine::Current();
     auto& cache = engine.Service<AssetCache>();
     if (auto it = cache.prefabs.find(path); it != cache.prefabs.end()) {
         if (GameObject* root = ResolveObject(it->second)) return root;
     }
     const nlohmann::json document = ReadDocument(path);
-    const auto built = SceneDocument::Build(nlohmann::json::array({document}), path, engine.templateStore(), nullptr, depth);
+    const auto built = SceneDocument::Build(nlohmann::json::array({document}), path, engine.templateStore(), nullptr, referrers);
     cache.prefabs[path] = built.front()->id();
     return built.front();
 }
 
 GameObject* Assets::LoadPrefab(const std::string& path) {
     try {
-        return LoadPrefabOrThrow(path, 0);
+        return LoadPrefabOrThrow(path, {});
     } catch (const DocumentError& e) {
         Debug::LogError(e.what());
         return nullptr;
@@ -64,17 +73,24 @@ GameObject* Assets::LoadPrefab(const std::string& path) {
 }
 
 std::shared_ptr<void> Assets::LoadDataOrThrow(const std::string& path, const std::type_info& type,
-                                              std::shared_ptr<void> (*load)(const std::string&, LoadContext&), int depth) {
+                                              std::shared_ptr<void> (*load)(const std::string&, LoadContext&),
+                                              const std::vector<std::string>& referrers) {
     auto& cache = Engine::Current()->Service<AssetCache>();
     const auto key = std::make_pair(path, std::type_index(type));
     if (auto it = cache.data.find(key); it != cache.data.end()) return it->second;
     LoadContext ctx;
     ctx.file = path;
     ctx.objectPath = "(document)";
-    ctx.prefabDepth = depth;
+    ctx.documents = referrers;
+    ctx.documents.push_back(path);
     ctx.findObject = [](const std::string&) -> GameObject* { return nullptr; };
-    auto asset = load(path, ctx);
-    for (std::size_t i = 0; i < ctx.pendingReferences.size(); ++i) ctx.pendingReferences[i]();
+    std::shared_ptr<void> asset;
+    try {
+        asset = load(path, ctx);
+        for (std::size_t i = 0; i < ctx.pendingReferences.size(); ++i) ctx.pendingReferences[i]();
+    } catch (const nlohmann::json::exception& e) {
+        ctx.Fail(e.what());
+    }
     cache.data[key] = asset;
     return asset;
 }

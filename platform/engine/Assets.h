@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -27,12 +28,16 @@ public:
 
     // A file inside the data folder; refuses absolute paths and ".." so documents cannot reach out.
     static std::filesystem::path Resolve(const std::string& path);
+    // The parsed file; refuses text that is not JSON or nests deeper than kMaxJsonDepth.
     static nlohmann::json ReadDocument(const std::string& path);
+    static constexpr int kMaxJsonDepth = 512;
 
-    // Throwing forms, for references inside another document.
-    static GameObject* LoadPrefabOrThrow(const std::string& path, int depth);
+    // Throwing forms, for references inside another document; `referrers` are the documents being read
+    // that lead to this one (LoadContext::documents), so a chain that comes back is refused.
+    static GameObject* LoadPrefabOrThrow(const std::string& path, const std::vector<std::string>& referrers);
     static std::shared_ptr<void> LoadDataOrThrow(const std::string& path, const std::type_info& type,
-                                                 std::shared_ptr<void> (*load)(const std::string&, LoadContext&), int depth);
+                                                 std::shared_ptr<void> (*load)(const std::string&, LoadContext&),
+                                                 const std::vector<std::string>& referrers);
 };
 
 template <class T>
@@ -45,7 +50,7 @@ std::shared_ptr<void> FieldTraits<AssetRef<T>>::Load(const std::string& path, Lo
 template <class T>
 std::shared_ptr<T> Assets::LoadData(const std::string& path) {
     try {
-        return std::static_pointer_cast<T>(LoadDataOrThrow(path, typeid(T), &FieldTraits<AssetRef<T>>::Load, 0));
+        return std::static_pointer_cast<T>(LoadDataOrThrow(path, typeid(T), &FieldTraits<AssetRef<T>>::Load, {}));
     } catch (const DocumentError& e) {
         Debug::LogError(e.what());
         return nullptr;

@@ -22,12 +22,15 @@ struct LoadContext {
     // Resolves "Root/Child" inside the document being read; nullptr when there is no such object.
     std::function<GameObject*(const std::string&)> findObject;
     std::vector<std::function<void()>> pendingReferences;
-    int prefabDepth = 0;
+    // The documents being read, from the first one asked for to the one read now, includes among them.
+    std::vector<std::string> documents;
 
     [[noreturn]] void Fail(const std::string& problem) const;
+    // Fails when `next` is one of `documents` (it would be read forever) or the chain is at its limit.
+    void CheckCanOpen(const std::string& next) const;
     // The place being read, without the pending references, for a reference to keep until it resolves
     // (copying the whole context into each one made every later reference carry all earlier ones).
-    LoadContext Where() const { return {file, objectPath, field, findObject, {}, prefabDepth}; }
+    LoadContext Where() const { return {file, objectPath, field, findObject, {}, documents}; }
 };
 
 // State of copying a template tree: template ids mapped to the copy's ids.

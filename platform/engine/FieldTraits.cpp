@@ -1,5 +1,6 @@
 #include "platform/engine/FieldTraits.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/engine/Assets.h"
@@ -8,7 +9,8 @@
 
 namespace engine {
 namespace {
-constexpr int kMaxPrefabDepth = 16;
+// Documents that refer to documents, beyond any the game needs but short of exhausting the stack.
+constexpr std::size_t kMaxDocumentChain = 16;
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -21,6 +23,16 @@ int HexDigit(char c) {
 void LoadContext::Fail(const std::string& problem) const {
     throw DocumentError(file + ": object \"" + (objectPath.empty() ? "(document)" : objectPath) + "\", field \"" +
                         (field.empty() ? "-" : field) + "\": " + problem);
+}
+
+void LoadContext::CheckCanOpen(const std::string& next) const {
+    std::string chain;
+    for (const std::string& document : documents) chain += document + " -> ";
+    chain += next;
+    if (std::find(documents.begin(), documents.end(), next) != documents.end())
+        Fail("documents refer to themselves: " + chain);
+    if (documents.size() >= kMaxDocumentChain)
+        Fail("documents refer to one another more than " + std::to_string(kMaxDocumentChain) + " deep: " + chain);
 }
 
 void FieldReader::RefuseUnknown(std::initializer_list<const char*> reserved) {
@@ -55,7 +67,7 @@ Color ParseColor(const nlohmann::json& j, LoadContext& ctx) {
         float channels[4] = {1, 1, 1, 1};
         for (std::size_t i = 0; i < j.size(); ++i) {
             if (!j[i].is_number()) ctx.Fail("expected colour channels as numbers");
-            channels[i] = j[i].get<float>();
+            channels[i] = ReadNumber<float>(j[i], ctx);
         }
         return {channels[0], channels[1], channels[2], channels[3]};
     }
@@ -71,9 +83,10 @@ std::string FormatColor(const Color& c) {
 
 GameObject* LoadPrefabReference(const nlohmann::json& value, LoadContext& ctx) {
     if (!value["prefab"].is_string()) ctx.Fail("expected {\"prefab\": file}");
-    if (ctx.prefabDepth >= kMaxPrefabDepth) ctx.Fail("prefabs nest too deep (a prefab that refers to itself?)");
+    const std::string path = value["prefab"].get<std::string>();
+    ctx.CheckCanOpen(path);
     try {
-        return Assets::LoadPrefabOrThrow(value["prefab"].get<std::string>(), ctx.prefabDepth + 1);
+        return Assets::LoadPrefabOrThrow(path, ctx.documents);
     } catch (const DocumentError& e) {
         ctx.Fail(std::string("in the referenced prefab: ") + e.what());
     }
@@ -81,9 +94,9 @@ GameObject* LoadPrefabReference(const nlohmann::json& value, LoadContext& ctx) {
 
 std::shared_ptr<void> LoadDataAsset(const std::string& path, const std::type_info& type,
                                     std::shared_ptr<void> (*load)(const std::string&, LoadContext&), LoadContext& ctx) {
-    if (ctx.prefabDepth >= kMaxPrefabDepth) ctx.Fail("documents nest too deep");
+    ctx.CheckCanOpen(path);
     try {
-        return Assets::LoadDataOrThrow(path, type, load, ctx.prefabDepth + 1);
+        return Assets::LoadDataOrThrow(path, type, load, ctx.documents);
     } catch (const DocumentError& e) {
         ctx.Fail(std::string("in the referenced document: ") + e.what());
     }
@@ -109,8 +122,8 @@ void ReadPersistentCalls(const nlohmann::json& value, std::vector<PersistentCall
         call.invoke = method->second;
         if (auto arg = callEntry.find("argument"); arg != callEntry.end()) {
             if (arg->is_boolean()) call.argument = arg->get<bool>();
-            else if (arg->is_number_integer()) call.argument = arg->get<int>();
-            else if (arg->is_number()) call.argument = arg->get<float>();
+            else if (arg->is_number_integer()) call.argument = ReadNumber<int>(*arg, ctx);
+            else if (arg->is_number()) call.argument = ReadNumber<float>(*arg, ctx);
             else ctx.Fail("an argument is a bool or a number");
         }
         const LoadContext where = ctx.Where();

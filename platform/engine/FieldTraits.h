@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -38,6 +41,24 @@ nlohmann::json WritePersistentCalls(const std::vector<PersistentCall>& calls);
 Color ParseColor(const nlohmann::json& value, LoadContext& ctx);
 std::string FormatColor(const Color& c);
 
+// A JSON number as T; refused when T cannot hold it (3000000000 for an int, 1e39 for a float).
+template <class T>
+T ReadNumber(const nlohmann::json& j, LoadContext& ctx) {
+    if constexpr (std::is_integral_v<T>) {
+        if (!j.is_number_integer()) ctx.Fail("expected an integer");
+        const bool fits = j.is_number_unsigned() ? std::in_range<T>(j.get<std::uint64_t>())
+                                                 : std::in_range<T>(j.get<std::int64_t>());
+        if (!fits) ctx.Fail(j.dump() + " is outside the range of a " + std::to_string(sizeof(T) * 8) + "-bit integer");
+        return j.get<T>();
+    } else {
+        if (!j.is_number()) ctx.Fail("expected a number");
+        const double value = j.get<double>();
+        if (!std::isfinite(value) || std::fabs(value) > static_cast<double>(std::numeric_limits<T>::max()))
+            ctx.Fail(j.dump() + " is outside the range of a " + std::to_string(sizeof(T) * 8) + "-bit float");
+        return static_cast<T>(value);
+    }
+}
+
 template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T> || std::is_same_v<T, std::string>>> {
     static void Read(const nlohmann::json& j, T& out, LoadContext& ctx) {
@@ -47,12 +68,8 @@ struct FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T> || std::is_same_v
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (!j.is_string()) ctx.Fail("expected a string");
             out = j.get<std::string>();
-        } else if constexpr (std::is_integral_v<T>) {
-            if (!j.is_number_integer()) ctx.Fail("expected an integer");
-            out = j.get<T>();
         } else {
-            if (!j.is_number()) ctx.Fail("expected a number");
-            out = j.get<T>();
+            out = ReadNumber<T>(j, ctx);
         }
     }
     static nlohmann::json Write(const T& v) { return v; }
@@ -62,8 +79,7 @@ struct FieldTraits<T, std::enable_if_t<std::is_arithmetic_v<T> || std::is_same_v
 template <class T>
 struct FieldTraits<T, std::enable_if_t<std::is_enum_v<T>>> {
     static void Read(const nlohmann::json& j, T& out, LoadContext& ctx) {
-        if (!j.is_number_integer()) ctx.Fail("expected an integer");
-        out = static_cast<T>(j.get<std::underlying_type_t<T>>());
+        out = static_cast<T>(ReadNumber<std::underlying_type_t<T>>(j, ctx));
     }
     static nlohmann::json Write(const T& v) { return static_cast<std::underlying_type_t<T>>(v); }
     static void Copy(T& dst, const T& src, const CloneContext&) { dst = src; }
@@ -74,7 +90,7 @@ struct FieldTraits<Vector3> {
     static void Read(const nlohmann::json& j, Vector3& out, LoadContext& ctx) {
         if (!j.is_array() || j.size() != 3 || !j[0].is_number() || !j[1].is_number() || !j[2].is_number())
             ctx.Fail("expected [x, y, z]");
-        out = {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
+        out = {ReadNumber<float>(j[0], ctx), ReadNumber<float>(j[1], ctx), ReadNumber<float>(j[2], ctx)};
     }
     static nlohmann::json Write(const Vector3& v) { return {v.x, v.y, v.z}; }
     static void Copy(Vector3& dst, const Vector3& src, const CloneContext&) { dst = src; }
@@ -84,7 +100,7 @@ template <>
 struct FieldTraits<Vector2> {
     static void Read(const nlohmann::json& j, Vector2& out, LoadContext& ctx) {
         if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) ctx.Fail("expected [x, y]");
-        out = {j[0].get<float>(), j[1].get<float>()};
+        out = {ReadNumber<float>(j[0], ctx), ReadNumber<float>(j[1], ctx)};
     }
     static nlohmann::json Write(const Vector2& v) { return {v.x, v.y}; }
     static void Copy(Vector2& dst, const Vector2& src, const CloneContext&) { dst = src; }

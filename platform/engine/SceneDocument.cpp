@@ -15,13 +15,16 @@ struct Builder {
     Scene& scene;
     LoadContext& ctx;
     std::vector<GameObject*> tops;
-    int includeDepth = 0;
 
-    void Node(const nlohmann::json& given, Transform* parent, const std::string& parentPath) {
+    void Node(const nlohmann::json& given, Transform* parent, const std::string& parentPath, int depth) {
         ctx.field.clear();
         ctx.objectPath = parentPath.empty() ? "(unnamed)" : parentPath + "/(unnamed)";
         if (!given.is_object()) ctx.Fail("expected an object node");
-        const nlohmann::json node = WithInclude(given);
+        if (depth >= SceneDocument::kMaxNesting)
+            ctx.Fail("objects nest more than " + std::to_string(SceneDocument::kMaxNesting) + " deep");
+        const std::size_t outerDocuments = ctx.documents.size();
+        nlohmann::json merged;
+        const nlohmann::json& node = given.contains("include") ? (merged = Included(given)) : given;
         std::string name = "GameObject";
         if (auto it = node.find("name"); it != node.end()) {
             if (!it->is_string()) {
@@ -74,27 +77,31 @@ struct Builder {
         if (auto it = node.find("children"); it != node.end()) {
             ctx.field = "children";
             if (!it->is_array()) ctx.Fail("expected an array");
-            for (const auto& child : *it) Node(child, &t, path);
+            for (const auto& child : *it) Node(child, &t, path, depth + 1);
         }
+        // The included documents stay open while the node's children are built, so one that includes
+        // itself further down is caught.
+        ctx.documents.resize(outerDocuments);
     }
 
     // {"include": "file", ...}: the node of another document built in place, so a scene can be put
-    // together from parts; keys beside "include" override the included node's.
-    nlohmann::json WithInclude(const nlohmann::json& node) {
-        const auto it = node.find("include");
-        if (it == node.end()) return node;
+    // together from parts; keys beside "include" override the included node's. Each included file joins
+    // ctx.documents for the caller to close.
+    nlohmann::json Included(const nlohmann::json& node) {
+        const nlohmann::json& name = node["include"];
         ctx.field = "include";
-        if (!it->is_string()) ctx.Fail("expected the file of a node document");
-        if (++includeDepth > 16) ctx.Fail("includes nest too deep (a document that includes itself?)");
+        if (!name.is_string()) ctx.Fail("expected the file of a node document");
+        const std::string file = name.get<std::string>();
+        ctx.CheckCanOpen(file);
         nlohmann::json included;
         try {
-            included = Assets::ReadDocument(it->get<std::string>());
+            included = Assets::ReadDocument(file);
         } catch (const DocumentError& e) {
             ctx.Fail(std::string("in the included document: ") + e.what());
         }
         if (!included.is_object()) ctx.Fail("an included document is one node");
-        included = WithInclude(included);
-        --includeDepth;
+        ctx.documents.push_back(file);
+        if (included.contains("include")) included = Included(included);
         for (const auto& [key, value] : node.items()) {
             if (key != "include") included[key] = value;
         }
@@ -135,18 +142,24 @@ GameObject* FindInTops(const std::vector<GameObject*>& tops, const std::string& 
 }  // namespace
 
 std::vector<GameObject*> SceneDocument::Build(const nlohmann::json& nodes, const std::string& file, Scene& scene,
-                                              Transform* parent, int prefabDepth) {
+                                              Transform* parent, const std::vector<std::string>& referrers) {
     LoadContext ctx;
     ctx.file = file;
-    ctx.prefabDepth = prefabDepth;
-    Builder builder{scene, ctx, {}, 0};
+    ctx.documents = referrers;
+    ctx.documents.push_back(file);
+    Builder builder{scene, ctx, {}};
     ctx.findObject = [&builder](const std::string& path) { return FindInTops(builder.tops, path); };
     scene.SuspendAwake();
     try {
-        if (!nodes.is_array()) ctx.Fail("expected a list of objects");
-        for (const auto& node : nodes) builder.Node(node, parent, "");
-        // Resolving may find more to resolve (nothing does today); run until the list is empty.
-        for (std::size_t i = 0; i < ctx.pendingReferences.size(); ++i) ctx.pendingReferences[i]();
+        try {
+            if (!nodes.is_array()) ctx.Fail("expected a list of objects");
+            for (const auto& node : nodes) builder.Node(node, parent, "", 0);
+            // Resolving may find more to resolve (nothing does today); run until the list is empty.
+            for (std::size_t i = 0; i < ctx.pendingReferences.size(); ++i) ctx.pendingReferences[i]();
+        } catch (const nlohmann::json::exception& e) {
+            // A shape the reader did not foresee still ends as one error that says where.
+            ctx.Fail(e.what());
+        }
     } catch (...) {
         for (GameObject* top : builder.tops) scene.DiscardTree(*top);
         scene.ResumeAwake();
@@ -166,7 +179,7 @@ bool SceneDocument::LoadInto(Scene& scene, const nlohmann::json& document, const
             where.field = "objects";
             where.Fail("a scene document is {\"name\": ..., \"objects\": [...]}");
         }
-        Build(document["objects"], file, scene, nullptr, 0);
+        Build(document["objects"], file, scene, nullptr, {});
         return true;
     } catch (const DocumentError& e) {
         Debug::LogError(e.what());

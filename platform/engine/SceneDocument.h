@@ -21,9 +21,12 @@ class Transform;
 // before any Awake runs; a document with any fault builds nothing.
 class SceneDocument {
 public:
-    // Throws DocumentError naming the file, the object path and the field.
+    // Throws DocumentError naming the file, the object path and the field. `referrers` are the documents
+    // being read that lead to this one.
     static std::vector<GameObject*> Build(const nlohmann::json& nodes, const std::string& file, Scene& scene,
-                                          Transform* parent, int prefabDepth);
+                                          Transform* parent, const std::vector<std::string>& referrers);
+    // Objects nest at most this deep in one document, includes counted.
+    static constexpr int kMaxNesting = 64;
     // Loads a scene document into the active scene. Logs the error and builds nothing on a fault.
     static bool LoadInto(Scene& scene, const nlohmann::json& document, const std::string& file);
 };

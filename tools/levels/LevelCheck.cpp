@@ -21,7 +21,7 @@ template <class T>
 std::shared_ptr<T> LoadData(const std::string& path, std::string& error) {
     try {
         return std::static_pointer_cast<T>(engine::Assets::LoadDataOrThrow(
-            path, typeid(T), &engine::FieldTraits<engine::AssetRef<T>>::Load, 0));
+            path, typeid(T), &engine::FieldTraits<engine::AssetRef<T>>::Load, {}));
     } catch (const engine::DocumentError& e) {
         error = e.what();
         return nullptr;

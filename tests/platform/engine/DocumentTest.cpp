@@ -52,9 +52,17 @@ TEST_F(DocumentTest, ASceneDocumentBuildsFieldsReferencesAndBoundCalls) {
 
 TEST_F(DocumentTest, BadDocumentsLoadNothingAndNameFileObjectAndField) {
     struct Case {
-        const char* what;
-        const char* document;
-        const char* expected;  // part of the one error line
+        std::string what;
+        std::string document;
+        std::string expected;  // part of the one error line
+        std::string sideFile = "";
+        std::string sideDocument = "";
+    };
+    const auto nested = [](const std::string& open, const std::string& close, int depth) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) text += open;
+        for (int i = 0; i < depth; ++i) text += close;
+        return text;
     };
     const Case cases[] = {
         {"not JSON", R"({"objects": [)", "bad.json: object \"(document)\", field \"-\": not JSON"},
@@ -79,10 +87,44 @@ TEST_F(DocumentTest, BadDocumentsLoadNothingAndNameFileObjectAndField) {
          "field \"include\": in the included document"},
         {"path outside the data folder", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "target": {"prefab": "../x.json"}}]}]})",
          "not a file inside the data folder"},
+        {"cut short", R"({"objects": [{"name": "A", "comp)", "bad.json: object \"(document)\", field \"-\": not JSON"},
+        {"number no double holds", R"({"objects": [{"name": "A", "position": [1e400, 0, 0]}]})",
+         "bad.json: object \"(document)\", field \"-\": not JSON: [json.exception.out_of_range.406] number overflow"},
+        {"number no float holds", R"({"objects": [{"name": "A", "position": [1e39, 0, 0]}]})",
+         "object \"A\", field \"position\": 1e+39 is outside the range of a 32-bit float"},
+        {"number no int holds", R"({"objects": [{"name": "A", "components": [{"type": "Holder", "count": 3000000000}]}]})",
+         "field \"Holder.count\": 3000000000 is outside the range of a 32-bit integer"},
+        {"object where a list belongs", R"({"objects": [{"name": "A", "components": {"type": "Holder"}}]})",
+         "object \"A\", field \"components\": expected an array"},
+        {"list where an object belongs", R"({"objects": [{"name": "A", "children": [[1]]}]})",
+         "object \"A/(unnamed)\", field \"-\": expected an object node"},
+        {"no objects", R"({"name": "Main"})", "field \"objects\": a scene document is"},
+        {"component without a type", R"({"objects": [{"name": "A", "components": [{"count": 1}]}]})",
+         "field \"components[0]\": expected {\"type\": name, ...}"},
+        {"JSON nested thousands deep",
+         R"({"objects": [{"name": "A", "components": [{"type": "Holder", "numbers": )" + nested("[", "]", 5000) + "}]}]}",
+         "bad.json: object \"(document)\", field \"-\": nests deeper than 512 levels"},
+        {"objects nested past the limit", R"({"objects": [)" + nested(R"({"children": [)", "]}", 100) + "]}",
+         "objects nest more than 64 deep"},
+        {"includes chained past the limit", R"({"objects": [{"include": "deep.json"}]})",
+         "documents refer to one another more than 16 deep: bad.json -> deep.json -> deeper.json -> deeper1.json",
+         "deep.json", R"({"children": [{"include": "deeper.json"}]})"},
+        {"an include of itself", R"({"objects": [{"name": "A", "include": "loop.json"}]})",
+         "documents refer to themselves: bad.json -> loop.json -> loop.json", "loop.json",
+         R"({"name": "Loop", "children": [{"include": "loop.json"}]})"},
+        {"a prefab that refers to itself",
+         R"({"objects": [{"name": "A", "components": [{"type": "Holder", "target": {"prefab": "self.json"}}]}]})",
+         "documents refer to themselves: bad.json -> self.json -> self.json", "self.json",
+         R"({"name": "Self", "components": [{"type": "Holder", "target": {"prefab": "self.json"}}]})"},
     };
+    // Files that deep.json reaches: each includes the next, one object further down.
+    for (int i = 0; i < 20; ++i)
+        Write("deeper" + std::string(i == 0 ? "" : std::to_string(i)) + ".json",
+              R"({"children": [{"include": "deeper)" + std::to_string(i + 1) + R"(.json"}]})");
     engine->sceneManager().SetBuildList({"bad.json"});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        if (!c.sideFile.empty()) Write(c.sideFile, c.sideDocument);
         Write("bad.json", c.document);
         ClearLog();
         EXPECT_FALSE(engine->sceneManager().LoadScene(0));
