@@ -164,7 +164,7 @@ TEST_F(LifecycleTest, AFailedDocumentInTheFrameOfADestroyLeavesTheOtherDestructi
     trace.clear();
     engine::Destroy(doomed);
     const auto broken = nlohmann::json::parse(R"([{"name": "A", "components": [{"type": "Holder", "cnt": 1}]}])");
-    EXPECT_THROW(engine::SceneDocument::Build(broken, "bad.json", engine->activeScene(), nullptr, 0),
+    EXPECT_THROW(engine::SceneDocument::Build(broken, "bad.json", engine->activeScene(), nullptr, {}),
                  engine::DocumentError);
     Step();
     EXPECT_EQ(trace, (std::vector<std::string>{"doomed.Update", "doomed.LateUpdate", "doomed.OnDestroy"}));
