@@ -21,6 +21,9 @@ public:
     virtual void BeforeFrame() {}
     // True once the host wants the run to end (the bot has played its levels).
     virtual bool Finished() const { return false; }
+    // Why the run failed although the runner saw nothing wrong (a level that could not be built, a last save
+    // that failed); asked once the quit path has run. Non-empty makes the exit status non-zero.
+    virtual std::string FailureReason() const { return {}; }
 };
 
 }  // namespace runner

@@ -13,6 +13,17 @@ bool ParseNumber(const std::string& text, T& out) {
     return result.ec == std::errc() && result.ptr == end;
 }
 
+bool ParseSize(const std::string& text, ScreenSize& out) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    ScreenSize size;
+    if (!ParseNumber(text.substr(0, x), size.width) || !ParseNumber(text.substr(x + 1), size.height)) return false;
+    auto inRange = [](int side) { return side >= kMinScreenSide && side <= kMaxScreenSide; };
+    if (!inRange(size.width) || !inRange(size.height)) return false;
+    out = size;
+    return true;
+}
+
 }  // namespace
 
 ParsedOptions ParseRunnerOptions(const std::vector<std::string>& args) {
@@ -60,6 +71,12 @@ ParsedOptions ParseRunnerOptions(const std::vector<std::string>& args) {
             o.autoplay = levels;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot) || o.screenshot.empty()) return fail("--screenshot needs a PNG file");
+        } else if (a == "--size") {
+            ScreenSize size;
+            if (!value(v) || !ParseSize(v, size))
+                return fail("--size needs WIDTHxHEIGHT in pixels, each from " + std::to_string(kMinScreenSide) +
+                            " to " + std::to_string(kMaxScreenSide));
+            o.size = size;
         } else {
             return fail("unknown option " + a + " (see --help)");
         }
@@ -80,6 +97,7 @@ std::string RunnerHelp(const std::string& program) {
            "  --record FILE      write this run's seed and inputs as a script that replays it\n"
            "  --autoplay N       the bot plays N levels, then quits\n"
            "  --screenshot FILE  write a PNG of the last frame when the run ends\n"
+           "  --size WxH         the window's, or the offscreen or headless screen's, size in pixels\n"
            "  --help             this text\n"
            "Script commands, one a line (# starts a comment):\n"
            "  wait SECONDS | frames N | tap X Y | tap-slot I | click NAME | key K | pause | resume\n"

@@ -7,6 +7,11 @@
 
 namespace runner {
 
+struct ScreenSize {
+    int width = 0;
+    int height = 0;
+};
+
 // The options of the platform's runner (not of the game).
 struct RunnerOptions {
     bool headless = false;    // no window, fixed frame time
@@ -20,6 +25,7 @@ struct RunnerOptions {
     std::string record;
     std::optional<int> autoplay;
     std::string screenshot;
+    std::optional<ScreenSize> size;  // the window's, or the offscreen or headless screen's, in pixels
     bool help = false;
 };
 
@@ -27,6 +33,10 @@ struct ParsedOptions {
     RunnerOptions options;
     std::string error;  // empty when the command line is good
 };
+
+// The sides --size accepts, in pixels.
+constexpr int kMinScreenSide = 64;
+constexpr int kMaxScreenSide = 8192;
 
 ParsedOptions ParseRunnerOptions(const std::vector<std::string>& args);
 std::string RunnerHelp(const std::string& program);

@@ -100,13 +100,18 @@ void ScriptPlayer::Execute(const ScriptCommand& cmd) {
 }
 
 void ScriptPlayer::BeforeFrame() {
+    _frameDue = false;
     while (!_quit) {
         if (_hold > 0) {
             --_hold;
+            _frameDue = true;
             return;
         }
         if (_waiting) {
-            if (_engine.clock().now() + 1e-9 < _waitUntil) return;
+            if (_engine.clock().now() + 1e-9 < _waitUntil) {
+                _frameDue = true;
+                return;
+            }
             _waiting = false;
         }
         if (!_steps.empty()) {

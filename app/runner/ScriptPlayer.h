@@ -22,7 +22,10 @@ public:
 
     // Runs every command due before the next frame.
     void BeforeFrame();
-    bool finished() const { return _next >= _commands.size() && _steps.empty() && _hold == 0 && !_waiting; }
+    // True once every command has run and the frames it asked for have been granted and run.
+    bool finished() const {
+        return !_frameDue && _next >= _commands.size() && _steps.empty() && _hold == 0 && !_waiting;
+    }
     bool quitRequested() const { return _quit; }
     // A command that could not be carried out ("line 4: no UI element named Play"); the run stops.
     const std::string& error() const { return _error; }
@@ -47,6 +50,8 @@ private:
     std::deque<Step> _steps;
     long _hold = 0;
     bool _waiting = false;
+    // The last BeforeFrame let a frame run for a hold or a wait; the script is not done before that frame.
+    bool _frameDue = false;
     double _waitUntil = 0;
     bool _quit = false;
     double _dt = 0;

@@ -9,7 +9,9 @@
 
 namespace voxelsort {
 
-GameHost::GameHost(runner::FrameDriver& driver, std::optional<int> autoplayLevels) : _driver(driver) {
+GameHost::GameHost(runner::FrameDriver& driver, std::optional<int> autoplayLevels,
+                   std::unique_ptr<DeviceOutputs> outputs)
+    : _driver(driver), _outputs(std::move(outputs)) {
     if (autoplayLevels) {
         _bot = std::make_unique<bot::Bot>();
         _autoplayLevels = *autoplayLevels;

@@ -5,6 +5,7 @@
 
 #include "app/runner/FrameDriver.h"
 #include "app/runner/RunnerHost.h"
+#include "app/voxelsort/DeviceOutputs.h"
 #include "app/voxelsort/StateDump.h"
 
 namespace bot {
@@ -16,7 +17,8 @@ namespace voxelsort {
 // Answers the runner's questions about the running game and lets the bot play before every frame.
 class GameHost : public runner::RunnerHost {
 public:
-    GameHost(runner::FrameDriver& driver, std::optional<int> autoplayLevels);
+    // `outputs` is null for a run that keeps the silent devices.
+    GameHost(runner::FrameDriver& driver, std::optional<int> autoplayLevels, std::unique_ptr<DeviceOutputs> outputs);
     ~GameHost() override;
 
     std::optional<engine::Vector2> SlotScreenPoint(int index) override;
@@ -28,6 +30,7 @@ public:
 
 private:
     runner::FrameDriver& _driver;
+    std::unique_ptr<DeviceOutputs> _outputs;
     StateDump _dump;
     std::unique_ptr<bot::Bot> _bot;
     int _autoplayLevels = 0;

@@ -48,15 +48,19 @@ TEST(ScriptTest, TheFirstBadLineIsNamedByNumber) {
 
 TEST(ScriptTest, RunnerOptionsParseAndRefuseBadValues) {
     const auto good = runner::ParseRunnerOptions(
-        {"--headless", "--dt", "0.02", "--seed", "7", "--frames", "10", "--autoplay", "3", "--data-dir", "/tmp/x"});
+        {"--headless", "--dt", "0.02", "--seed", "7", "--frames", "10", "--autoplay", "3", "--data-dir", "/tmp/x",
+         "--size", "1080x2340"});
     ASSERT_EQ(good.error, "");
     EXPECT_TRUE(good.options.headless);
     EXPECT_DOUBLE_EQ(*good.options.dt, 0.02);
     EXPECT_EQ(good.options.seed, 7u);
     EXPECT_EQ(*good.options.frames, 10);
     EXPECT_EQ(*good.options.autoplay, 3);
+    EXPECT_EQ(good.options.size->width, 1080);
+    EXPECT_EQ(good.options.size->height, 2340);
     const std::vector<std::vector<std::string>> bad = {
-        {"--dt", "0"}, {"--dt"}, {"--frames", "-1"}, {"--seed", "x"}, {"--autoplay", "0"}, {"--bogus"}};
+        {"--dt", "0"}, {"--dt"}, {"--frames", "-1"}, {"--seed", "x"}, {"--autoplay", "0"}, {"--bogus"},
+        {"--size", "1080"}, {"--size", "1080x"}, {"--size", "63x100"}, {"--size", "100x8193"}, {"--size", "-5x100"}};
     for (const auto& args : bad) EXPECT_NE(runner::ParseRunnerOptions(args).error, "") << args.front();
 }
 

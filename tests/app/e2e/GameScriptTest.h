@@ -32,8 +32,9 @@ protected:
 
     // Runs `script` from a file, headless, with this test's save folder and `args` after the standard ones.
     GameRun Play(const std::string& script, const std::vector<std::string>& args = kSeed);
-    // Runs the game program with exactly these arguments.
-    GameRun RunGame(const std::vector<std::string>& args, const std::filesystem::path& input = {});
+    // Runs the game program with exactly these arguments, and `env` ("NAME=value") added to its environment.
+    GameRun RunGame(const std::vector<std::string>& args, const std::filesystem::path& input = {},
+                    const std::vector<std::string>& env = {});
     // A recording (from --record) with `more` commands run where it ends, before its closing quit.
     static std::string RecordingThen(const std::filesystem::path& recording, const std::string& more);
     // The save file in this test's save folder, as voxelsort-save reads it.

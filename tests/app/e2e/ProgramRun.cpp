@@ -18,7 +18,8 @@ std::string ReadFile(const std::filesystem::path& file) {
 }
 
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,
-                         const std::filesystem::path& workDir, const std::filesystem::path& input) {
+                         const std::filesystem::path& workDir, const std::filesystem::path& input,
+                         const std::vector<std::string>& env) {
     std::filesystem::create_directories(workDir);
     const std::filesystem::path outFile = workDir / "stdout.txt";
     const std::filesystem::path errFile = workDir / "stderr.txt";
@@ -34,10 +35,23 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    // A variable given in `env` replaces this process's own of that name.
+    auto overridden = [&](const std::string_view entry) {
+        for (const std::string& e : env) {
+            if (entry.substr(0, entry.find('=')) == std::string_view(e).substr(0, e.find('='))) return true;
+        }
+        return false;
+    };
+    std::vector<char*> envp;
+    for (char** e = environ; *e; ++e) {
+        if (!overridden(*e)) envp.push_back(*e);
+    }
+    for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
 
     ProgramResult result;
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
         result.err = "cannot start " + program;

@@ -16,8 +16,10 @@ struct ProgramResult {
 std::string ReadFile(const std::filesystem::path& file);
 
 // Runs a program to its end with its standard output and error caught in files of `workDir`, and its
-// standard input read from `input` when one is given.
+// standard input read from `input` when one is given, and `env` ("NAME=value") added to this process's
+// environment.
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,
-                         const std::filesystem::path& workDir, const std::filesystem::path& input = {});
+                         const std::filesystem::path& workDir, const std::filesystem::path& input = {},
+                         const std::vector<std::string>& env = {});
 
 }  // namespace e2e
