@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "game/core/SaveLoadController.h"
 
 namespace e2e {
@@ -28,7 +30,8 @@ GameScriptTest::GameScriptTest() {
     for (char& c : name) {
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.') c = '_';
     }
-    _workDir = std::filesystem::temp_directory_path() / "voxelsort-e2e" / name;
+    // The process id keeps apart the same test run at once from two build trees.
+    _workDir = std::filesystem::temp_directory_path() / "voxelsort-e2e" / (name + "." + std::to_string(getpid()));
     std::filesystem::remove_all(_workDir);
     ClearSave();
 }
