@@ -3,6 +3,11 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/runner/HelpLine.h"
+#include "app/runner/Limits.h"
+#include "app/runner/Quoted.h"
+#include "app/runner/ScriptCommands.h"
+
 namespace runner {
 namespace {
 
@@ -13,96 +18,106 @@ bool ParseNumber(const std::string& text, T& out) {
     return result.ec == std::errc() && result.ptr == end;
 }
 
-bool ParseSize(const std::string& text, ScreenSize& out) {
+template <class T>
+bool InRange(const std::string& text, T min, T max, std::optional<T>& out) {
+    T value{};
+    if (!ParseNumber(text, value) || value < min || value > max) return false;
+    out = value;
+    return true;
+}
+
+bool ParseSize(const std::string& text, std::optional<ScreenSize>& out) {
     const auto x = text.find('x');
     if (x == std::string::npos) return false;
-    ScreenSize size;
-    if (!ParseNumber(text.substr(0, x), size.width) || !ParseNumber(text.substr(x + 1), size.height)) return false;
-    auto inRange = [](int side) { return side >= kMinScreenSide && side <= kMaxScreenSide; };
-    if (!inRange(size.width) || !inRange(size.height)) return false;
-    out = size;
+    std::optional<int> width, height;
+    if (!InRange(text.substr(0, x), kMinScreenSide, kMaxScreenSide, width) ||
+        !InRange(text.substr(x + 1), kMinScreenSide, kMaxScreenSide, height))
+        return false;
+    out = ScreenSize{*width, *height};
     return true;
+}
+
+bool NotEmpty(const std::string& value, std::string& out) {
+    out = value;
+    return !value.empty();
+}
+
+const std::string kSides = std::to_string(kMinScreenSide) + " to " + std::to_string(kMaxScreenSide);
+const std::string kFrames = "0 to " + std::to_string(kMaxFrames);
+const std::string kLevels = "1 to " + std::to_string(kMaxAutoplayLevels);
+
+// One option of the command line: how the help shows it, what it needs when its value is wrong, and how
+// its value is read. A new option is one new row.
+struct OptionRow {
+    const char* name;
+    const char* value;  // "" for a flag
+    std::string help;
+    std::string needs;
+    bool (*read)(const std::string& value, RunnerOptions& o);
+};
+
+const OptionRow kOptions[] = {
+    {"--headless", "", "no window; frames advance by a fixed frame time", "",
+     [](const std::string&, RunnerOptions& o) { return o.headless = true; }},
+    {"--offscreen", "", "render without a display (SDL's offscreen driver)", "",
+     [](const std::string&, RunnerOptions& o) { return o.offscreen = true; }},
+    {"--dt", "SECONDS", "fixed frame time (default 1/60)", "a frame time in seconds, above 0 and at most 1",
+     [](const std::string& v, RunnerOptions& o) {
+         double dt = 0;
+         if (!ParseNumber(v, dt) || !std::isfinite(dt) || !(dt > 0) || dt > 1.0) return false;
+         o.dt = dt;
+         return true;
+     }},
+    {"--seed", "N", "seed of the shared random generator", "a whole number of 0 or more",
+     [](const std::string& v, RunnerOptions& o) { return o.seedGiven = ParseNumber(v, o.seed); }},
+    {"--data-dir", "DIR", "where the save file lives (default: the user's data directory)", "a directory",
+     [](const std::string& v, RunnerOptions& o) { return NotEmpty(v, o.dataDir); }},
+    {"--frames", "N", "run N frames, then quit", "a count of frames, " + kFrames,
+     [](const std::string& v, RunnerOptions& o) { return InRange<long>(v, 0, kMaxFrames, o.frames); }},
+    {"--script", "FILE", "run a script of commands (- reads standard input)", "a file, or - for standard input",
+     [](const std::string& v, RunnerOptions& o) { return NotEmpty(v, o.script); }},
+    {"--record", "FILE", "write this run's seed and inputs as a script that replays it", "a file",
+     [](const std::string& v, RunnerOptions& o) { return NotEmpty(v, o.record); }},
+    {"--autoplay", "N", "the bot plays N levels, then quits", "a number of levels, " + kLevels,
+     [](const std::string& v, RunnerOptions& o) { return InRange(v, 1, kMaxAutoplayLevels, o.autoplay); }},
+    {"--screenshot", "FILE", "write a PNG of the last frame when the run ends", "a PNG file",
+     [](const std::string& v, RunnerOptions& o) { return NotEmpty(v, o.screenshot); }},
+    {"--size", "WxH", "the window's, or the offscreen or headless screen's, size in pixels",
+     "WIDTHxHEIGHT in pixels, each from " + kSides, [](const std::string& v, RunnerOptions& o) { return ParseSize(v, o.size); }},
+    {"--help", "", "this text", "", [](const std::string&, RunnerOptions& o) { return o.help = true; }},
+};
+
+const OptionRow* FindOption(const std::string& name) {
+    for (const OptionRow& row : kOptions) {
+        if (name == row.name || (name == "-h" && std::string(row.name) == "--help")) return &row;
+    }
+    return nullptr;
 }
 
 }  // namespace
 
 ParsedOptions ParseRunnerOptions(const std::vector<std::string>& args) {
     ParsedOptions parsed;
-    RunnerOptions& o = parsed.options;
-    auto fail = [&](const std::string& message) {
-        parsed.error = message;
-        return parsed;
-    };
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) return false;
-            out = args[++i];
-            return true;
-        };
-        std::string v;
-        if (a == "--help" || a == "-h") {
-            o.help = true;
-        } else if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--offscreen") {
-            o.offscreen = true;
-        } else if (a == "--dt") {
-            double dt = 0;
-            if (!value(v) || !ParseNumber(v, dt) || !(dt > 0) || dt > 1.0 || !std::isfinite(dt))
-                return fail("--dt needs a frame time in seconds, above 0 and at most 1");
-            o.dt = dt;
-        } else if (a == "--seed") {
-            if (!value(v) || !ParseNumber(v, o.seed)) return fail("--seed needs a whole number");
-            o.seedGiven = true;
-        } else if (a == "--data-dir") {
-            if (!value(o.dataDir) || o.dataDir.empty()) return fail("--data-dir needs a directory");
-        } else if (a == "--frames") {
-            long frames = 0;
-            if (!value(v) || !ParseNumber(v, frames) || frames < 0) return fail("--frames needs a count of 0 or more");
-            o.frames = frames;
-        } else if (a == "--script") {
-            if (!value(o.script) || o.script.empty()) return fail("--script needs a file, or - for standard input");
-        } else if (a == "--record") {
-            if (!value(o.record) || o.record.empty()) return fail("--record needs a file");
-        } else if (a == "--autoplay") {
-            int levels = 0;
-            if (!value(v) || !ParseNumber(v, levels) || levels < 1) return fail("--autoplay needs a number of levels, 1 or more");
-            o.autoplay = levels;
-        } else if (a == "--screenshot") {
-            if (!value(o.screenshot) || o.screenshot.empty()) return fail("--screenshot needs a PNG file");
-        } else if (a == "--size") {
-            ScreenSize size;
-            if (!value(v) || !ParseSize(v, size))
-                return fail("--size needs WIDTHxHEIGHT in pixels, each from " + std::to_string(kMinScreenSide) +
-                            " to " + std::to_string(kMaxScreenSide));
-            o.size = size;
-        } else {
-            return fail("unknown option " + a + " (see --help)");
+        const OptionRow* row = FindOption(args[i]);
+        if (!row) {
+            parsed.error = "unknown option " + Quoted(args[i]) + " (see --help)";
+            return parsed;
+        }
+        const bool takesValue = *row->value;
+        const bool hasValue = !takesValue || i + 1 < args.size();
+        if (!hasValue || !row->read(takesValue ? args[++i] : std::string(), parsed.options)) {
+            parsed.error = std::string(row->name) + " needs " + row->needs;
+            return parsed;
         }
     }
     return parsed;
 }
 
 std::string RunnerHelp(const std::string& program) {
-    return "Usage: " + program +
-           " [options]\n"
-           "  --headless         no window; frames advance by a fixed frame time\n"
-           "  --offscreen        render without a display (SDL's offscreen driver)\n"
-           "  --dt SECONDS       fixed frame time (default 1/60)\n"
-           "  --seed N           seed of the shared random generator\n"
-           "  --data-dir DIR     where the save file lives (default: the user's data directory)\n"
-           "  --frames N         run N frames, then quit\n"
-           "  --script FILE      run a script of commands (- reads standard input)\n"
-           "  --record FILE      write this run's seed and inputs as a script that replays it\n"
-           "  --autoplay N       the bot plays N levels, then quits\n"
-           "  --screenshot FILE  write a PNG of the last frame when the run ends\n"
-           "  --size WxH         the window's, or the offscreen or headless screen's, size in pixels\n"
-           "  --help             this text\n"
-           "Script commands, one a line (# starts a comment):\n"
-           "  wait SECONDS | frames N | tap X Y | tap-slot I | click NAME | key K | pause | resume\n"
-           "  screenshot FILE | dump | quit\n"
-           "  and, as --record writes them: seed N, dt SECONDS, down|move|up FINGER X Y, keydown K, keyup K\n";
+    std::string help = "Usage: " + program + " [options]\n";
+    for (const OptionRow& row : kOptions) help += HelpLine(row.name, row.value, row.help);
+    return help + "Script commands, one a line (# starts a comment):\n" + ScriptCommandHelp();
 }
 
 }  // namespace runner

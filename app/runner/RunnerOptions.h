@@ -34,10 +34,6 @@ struct ParsedOptions {
     std::string error;  // empty when the command line is good
 };
 
-// The sides --size accepts, in pixels.
-constexpr int kMinScreenSide = 64;
-constexpr int kMaxScreenSide = 8192;
-
 ParsedOptions ParseRunnerOptions(const std::vector<std::string>& args);
 std::string RunnerHelp(const std::string& program);
 

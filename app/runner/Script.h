@@ -1,28 +1,29 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace runner {
 
-// One command of a runner script. Scripts are checked whole before they run.
+struct ScriptCommandType;
+
+// One command of a runner script, checked against its row of the command table. Scripts are checked whole
+// before they run.
 struct ScriptCommand {
-    enum class Kind {
-        Wait, Frames, Tap, TapSlot, Click, Key, Pause, Resume, Screenshot, Dump, Quit,
-        // Written by --record so a run replays exactly.
-        Seed, Dt, Down, Move, Up, KeyDown, KeyUp
-    };
-    Kind kind;
+    const ScriptCommandType* type = nullptr;
     int line = 0;
-    double number = 0;       // seconds, frames, slot index, finger, seed
-    float x = 0, y = 0;      // screen pixels, origin bottom-left
-    std::string text;        // element name, key name, file
+    double seconds = 0;       // wait, dt
+    std::uint64_t count = 0;  // frames, slot index, finger, seed
+    float x = 0, y = 0;       // screen pixels, origin bottom-left
+    std::string text;         // element name, key name, file
 };
 
 struct ParsedScript {
     std::vector<ScriptCommand> commands;
-    std::string error;  // "line N: ..." for the first bad line; empty when good
+    std::optional<std::uint64_t> seed;  // a recorded script's own seed, from its first line
+    std::string error;                  // "line N: ..." for the first bad line; empty when good
 };
 
 ParsedScript ParseScript(const std::string& source);

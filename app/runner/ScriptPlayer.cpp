@@ -1,102 +1,40 @@
 #include "app/runner/ScriptPlayer.h"
 
+#include "app/runner/ScriptCommands.h"
 #include "platform/engine/Engine.h"
 
 namespace runner {
 
-using Kind = ScriptCommand::Kind;
-
 ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, engine::Engine& engine, RunnerHost& host, std::ostream& out)
     : _commands(std::move(commands)), _engine(engine), _host(host), _out(out) {}
 
-void ScriptPlayer::Fail(const ScriptCommand& cmd, const std::string& problem) {
-    _error = "line " + std::to_string(cmd.line) + ": " + problem;
+void ScriptPlayer::Fail(const std::string& problem) {
+    _error = "line " + std::to_string(_running ? _running->line : 0) + ": " + problem;
     _quit = true;
 }
 
-void ScriptPlayer::PressAt(engine::Vector2 position) {
-    // Down in one frame, up in the next.
+void ScriptPlayer::Print(const std::string& line) {
+    _out << line << '\n';
+    _out.flush();
+}
+
+void ScriptPlayer::Wait(double seconds) {
+    _waiting = true;
+    _waitUntil = _engine.clock().now() + seconds;
+}
+
+void ScriptPlayer::Press(engine::Vector2 position) {
     _steps.push_back({Step::Kind::Down, position, {}});
     _steps.push_back({Step::Kind::Hold, {}, {}});
     _steps.push_back({Step::Kind::Up, position, {}});
     _steps.push_back({Step::Kind::Hold, {}, {}});
 }
 
-void ScriptPlayer::Execute(const ScriptCommand& cmd) {
-    engine::Input& input = _engine.input();
-    switch (cmd.kind) {
-        case Kind::Frames:
-            _hold = static_cast<long>(cmd.number);
-            return;
-        case Kind::Wait:
-            _waiting = true;
-            _waitUntil = _engine.clock().now() + cmd.number;
-            return;
-        case Kind::Tap:
-            PressAt({cmd.x, cmd.y});
-            return;
-        case Kind::TapSlot: {
-            const auto point = _host.SlotScreenPoint(static_cast<int>(cmd.number));
-            if (!point) {
-                Fail(cmd, "there is no slot " + std::to_string(static_cast<int>(cmd.number)) + " in the current level");
-                return;
-            }
-            PressAt(*point);
-            return;
-        }
-        case Kind::Click: {
-            const auto point = _host.UiElementCenter(cmd.text);
-            if (!point) {
-                Fail(cmd, "there is no active UI element named \"" + cmd.text + "\"");
-                return;
-            }
-            PressAt(*point);
-            return;
-        }
-        case Kind::Key:
-            _steps.push_back({Step::Kind::KeyDown, {}, cmd.text});
-            _steps.push_back({Step::Kind::Hold, {}, {}});
-            _steps.push_back({Step::Kind::KeyUp, {}, cmd.text});
-            _steps.push_back({Step::Kind::Hold, {}, {}});
-            return;
-        case Kind::KeyDown:
-        case Kind::KeyUp:
-            input.QueueKey(*engine::KeyCodeFromName(cmd.text), cmd.kind == Kind::KeyDown);
-            return;
-        case Kind::Down:
-        case Kind::Move:
-        case Kind::Up: {
-            const auto event = cmd.kind == Kind::Down   ? engine::PointerEvent::Down
-                               : cmd.kind == Kind::Move ? engine::PointerEvent::Move
-                                                        : engine::PointerEvent::Up;
-            input.QueuePointer(static_cast<int>(cmd.number), event, {cmd.x, cmd.y});
-            return;
-        }
-        case Kind::Pause:
-            _engine.SetApplicationPaused(true);
-            return;
-        case Kind::Resume:
-            _engine.SetApplicationPaused(false);
-            return;
-        case Kind::Screenshot:
-            if (const std::string problem = _host.Screenshot(cmd.text); !problem.empty()) {
-                Fail(cmd, problem);
-                return;
-            }
-            return;
-        case Kind::Dump:
-            _out << _host.Dump() << '\n';
-            _out.flush();
-            return;
-        case Kind::Quit:
-            _quit = true;
-            return;
-        case Kind::Dt:
-            _dt = cmd.number;
-            return;
-        case Kind::Seed:
-            return;  // taken by the runner before the run starts
-    }
+void ScriptPlayer::PressKey(const std::string& key) {
+    _steps.push_back({Step::Kind::KeyDown, {}, key});
+    _steps.push_back({Step::Kind::Hold, {}, {}});
+    _steps.push_back({Step::Kind::KeyUp, {}, key});
+    _steps.push_back({Step::Kind::Hold, {}, {}});
 }
 
 void ScriptPlayer::BeforeFrame() {
@@ -127,7 +65,8 @@ void ScriptPlayer::BeforeFrame() {
             continue;
         }
         if (_next >= _commands.size()) return;
-        Execute(_commands[_next++]);
+        _running = &_commands[_next++];
+        _running->type->run(*this, *_running);
     }
 }
 

@@ -15,7 +15,7 @@ class Engine;
 namespace runner {
 
 // Runs a checked script against the engine, a little before every frame. Taps and keys go in through the
-// engine's raw input, exactly as a player's would.
+// engine's raw input, exactly as a player's would. Each command does its work through the actions below.
 class ScriptPlayer {
 public:
     ScriptPlayer(std::vector<ScriptCommand> commands, engine::Engine& engine, RunnerHost& host, std::ostream& out);
@@ -32,27 +32,39 @@ public:
     // The frame time a recorded script asks for (its "dt" lines); 0 when it never did.
     double frameTime() const { return _dt; }
 
+    // What a command can do.
+    engine::Engine& engine() { return _engine; }
+    RunnerHost& host() { return _host; }
+    void Print(const std::string& line);
+    void Hold(long frames) { _hold = frames; }
+    void Wait(double seconds);
+    // A finger down in one frame and up in the next.
+    void Press(engine::Vector2 position);
+    void PressKey(const std::string& key);
+    void SetFrameTime(double seconds) { _dt = seconds; }
+    void Quit() { _quit = true; }
+    // The running command could not be carried out; the run stops.
+    void Fail(const std::string& problem);
+
 private:
     struct Step {
         enum class Kind { Down, Up, KeyDown, KeyUp, Hold } kind;
         engine::Vector2 position;
         std::string key;
     };
-    void Execute(const ScriptCommand& cmd);
-    void PressAt(engine::Vector2 position);
-    void Fail(const ScriptCommand& cmd, const std::string& problem);
 
     std::vector<ScriptCommand> _commands;
     engine::Engine& _engine;
     RunnerHost& _host;
     std::ostream& _out;
     std::size_t _next = 0;
+    const ScriptCommand* _running = nullptr;
     std::deque<Step> _steps;
     long _hold = 0;
     bool _waiting = false;
+    double _waitUntil = 0;
     // The last BeforeFrame let a frame run for a hold or a wait; the script is not done before that frame.
     bool _frameDue = false;
-    double _waitUntil = 0;
     bool _quit = false;
     double _dt = 0;
     std::string _error;

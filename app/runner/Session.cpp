@@ -1,10 +1,12 @@
 #include "app/runner/Session.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include "app/runner/InputRecorder.h"
+#include "app/runner/Quoted.h"
 #include "app/runner/ScriptPlayer.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -21,9 +23,14 @@ bool ReadScript(const std::string& file, std::string& text, std::string& problem
     if (file == "-") {
         buffer << std::cin.rdbuf();
     } else {
+        std::error_code ignored;
+        if (std::filesystem::is_directory(file, ignored)) {
+            problem = "the script " + Quoted(file) + " is a directory, not a file";
+            return false;
+        }
         std::ifstream in(file);
         if (!in) {
-            problem = "cannot read the script " + file;
+            problem = "cannot read the script " + Quoted(file);
             return false;
         }
         buffer << in.rdbuf();
@@ -65,11 +72,11 @@ std::unique_ptr<Session> Session::Start(const std::vector<std::string>& args, co
         std::string text, problem;
         if (!ReadScript(options.script, text, problem)) return refuse(problem, kBadCommandLine);
         ParsedScript script = ParseScript(text);
-        if (!script.error.empty()) return refuse(options.script + ": " + script.error, kBadCommandLine);
+        if (!script.error.empty()) return refuse(Quoted(options.script) + ": " + script.error, kBadCommandLine);
         commands = std::move(script.commands);
         // A recorded script carries its own seed.
-        if (!commands.empty() && commands.front().kind == ScriptCommand::Kind::Seed && !options.seedGiven) {
-            options.seed = static_cast<std::uint64_t>(commands.front().number);
+        if (script.seed && !options.seedGiven) {
+            options.seed = *script.seed;
             options.seedGiven = true;
         }
     }
@@ -104,7 +111,7 @@ std::optional<EndReason> Session::ReasonToEnd() {
     if (_frameLimit && static_cast<long>(_engine->clock().frame()) >= *_frameLimit) return EndReason::FramesReached;
     _player->BeforeFrame();
     if (!_player->error().empty()) {
-        Fail(_options.script + ": " + _player->error());
+        Fail(Quoted(_options.script) + ": " + _player->error());
         return EndReason::Error;
     }
     if (_player->quitRequested()) return EndReason::ScriptDone;

@@ -2,21 +2,21 @@
 
 #include "app/runner/RunnerOptions.h"
 #include "app/runner/Script.h"
+#include "app/runner/ScriptCommands.h"
 
 namespace {
 
 using runner::ParseScript;
-using Kind = runner::ScriptCommand::Kind;
 
 TEST(ScriptTest, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
     const auto parsed = ParseScript(
         "# a comment\n\nwait 0.5\nframes 3\ntap 10 20.5  # trailing comment\ntap-slot 2\nclick Continue\n"
         "key R\npause\nresume\nscreenshot out.png\ndump\nquit\n");
     ASSERT_EQ(parsed.error, "");
-    const Kind expected[] = {Kind::Wait, Kind::Frames, Kind::Tap, Kind::TapSlot, Kind::Click, Kind::Key, Kind::Pause,
-                             Kind::Resume, Kind::Screenshot, Kind::Dump, Kind::Quit};
+    const std::string expected[] = {"wait", "frames", "tap", "tap-slot", "click", "key", "pause", "resume",
+                                    "screenshot", "dump", "quit"};
     ASSERT_EQ(parsed.commands.size(), std::size(expected));
-    for (std::size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(parsed.commands[i].kind, expected[i]) << i;
+    for (std::size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(parsed.commands[i].type->name, expected[i]) << i;
     EXPECT_EQ(parsed.commands[2].line, 5);
     EXPECT_FLOAT_EQ(parsed.commands[2].y, 20.5f);
     EXPECT_EQ(parsed.commands[4].text, "Continue");
@@ -38,11 +38,38 @@ TEST(ScriptTest, TheFirstBadLineIsNamedByNumber) {
         {"dump now\n", "line 1: expected dump without arguments"},
         {"dump\nseed 3\n", "line 2: seed must come before every other command"},
         {"screenshot\n", "line 1: expected screenshot FILE"},
+        // Numbers no counter holds are refused, not wrapped.
+        {"frames 9223372036854775807\n", "line 1: expected frames N"},
+        {"frames 1000000001\n", "line 1: expected frames N"},
+        {"tap-slot 99999999999\n", "line 1: expected tap-slot I (0 to 999)"},
+        {"tap 1e9 5\n", "line 1: expected tap X Y"},
+        {"down 10 1 1\n", "line 1: expected down FINGER X Y (finger 0 to 9)"},
+        {"seed 18446744073709551616\n", "line 1: expected seed N"},
+        // What the script says is echoed with its control characters escaped.
+        {"fly\x1b[2J\n", "line 1: unknown command \"fly\\x1B[2J\""},
+        {"key \x07\"\n", "line 1: unknown key \"\\x07\\\"\""},
     };
     for (const auto& c : cases) {
         const auto parsed = ParseScript(c.script);
         EXPECT_EQ(parsed.error.rfind(c.error, 0), 0u) << c.script << " gave " << parsed.error;
         EXPECT_TRUE(parsed.commands.empty());
+    }
+}
+
+TEST(ScriptTest, ARecordedSeedKeepsAllSixtyFourBits) {
+    const auto parsed = ParseScript("seed 18446744073709551615\ndump\n");
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.seed, 18446744073709551615u);
+}
+
+TEST(ScriptTest, TheHelpListsEveryOptionAndEveryCommandOfTheTables) {
+    const std::string help = runner::RunnerHelp("voxelsort");
+    for (const char* option : {"--headless", "--frames N", "--size WxH", "--help"})
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+    for (const runner::ScriptCommandType& type : runner::ScriptCommandTable()) {
+        const std::string form = std::string(type.name) + (*type.arguments ? " " : "") + type.arguments;
+        EXPECT_NE(help.find("  " + form + " "), std::string::npos) << form;
+        EXPECT_NE(help.find(type.help), std::string::npos) << form;
     }
 }
 
@@ -60,7 +87,9 @@ TEST(ScriptTest, RunnerOptionsParseAndRefuseBadValues) {
     EXPECT_EQ(good.options.size->height, 2340);
     const std::vector<std::vector<std::string>> bad = {
         {"--dt", "0"}, {"--dt"}, {"--frames", "-1"}, {"--seed", "x"}, {"--autoplay", "0"}, {"--bogus"},
-        {"--size", "1080"}, {"--size", "1080x"}, {"--size", "63x100"}, {"--size", "100x8193"}, {"--size", "-5x100"}};
+        {"--size", "1080"}, {"--size", "1080x"}, {"--size", "63x100"}, {"--size", "100x8193"}, {"--size", "-5x100"},
+        {"--frames", "9223372036854775807"}, {"--frames", "1000000001"}, {"--autoplay", "1000001"},
+        {"--seed", "-1"}, {"--dt", "nan"}};
     for (const auto& args : bad) EXPECT_NE(runner::ParseRunnerOptions(args).error, "") << args.front();
 }
 

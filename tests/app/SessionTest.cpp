@@ -124,7 +124,11 @@ TEST_F(SessionTest, ARunThatEndsBeforeItsFirstFrameGivesNoSession) {
         {"help", {"--help"}, true, 0, ""},
         {"bad flag", {"--headless", "--size", "10x10"}, true, 2, "error: --size needs WIDTHxHEIGHT"},
         {"missing script", {"--headless", "--script", "/nonexistent/script.txt"}, true, 2,
-         "error: cannot read the script /nonexistent/script.txt"},
+         "error: cannot read the script \"/nonexistent/script.txt\""},
+        {"script is a directory", {"--headless", "--script", "/tmp"}, true, 2,
+         "error: the script \"/tmp\" is a directory, not a file"},
+        {"bad script line", {"--headless", "--script", ScriptFile("frames 1\ntap-slot 1000\n")}, true, 2,
+         ": line 2: expected tap-slot I (0 to 999)"},
         {"game cannot start", {"--headless"}, false, 1, "error: the game could not start"},
     };
     for (const Case& c : cases) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "GameScriptTest.h"
 
 namespace e2e {
@@ -45,6 +47,31 @@ TEST_F(RunnerScriptTest, ALineThatCannotBeCarriedOutEndsTheRunWithItsLineNumber)
         GameRun run = Play(c.script);
         EXPECT_EQ(run.status, 1);
         EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
+    }
+}
+
+TEST_F(RunnerScriptTest, ABadCommandLineIsOneEscapedErrorLineAndStatusTwo) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--frames", "9223372036854775807"}, "error: --frames needs a count of frames, 0 to 1000000000\n"},
+        {{"--script", workDir().string()}, "is a directory, not a file\n"},
+        {{"--script", (workDir() / "missing.txt").string()}, "error: cannot read the script"},
+        {{"--size", "0x0"}, "error: --size needs WIDTHxHEIGHT in pixels, each from 64 to 8192\n"},
+        {{"--colour\x1b[31m"}, "error: unknown option \"--colour\\x1B[31m\" (see --help)\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.front());
+        std::vector<std::string> args = {"--headless", "--data-dir", saveDir().string()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        GameRun run = RunGame(args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << "no raw control character reaches the terminal";
+        EXPECT_EQ(run.out, "");
     }
 }
 

@@ -1,0 +1,162 @@
+#include "app/runner/ScriptCommands.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "app/runner/HelpLine.h"
+#include "app/runner/Limits.h"
+#include "app/runner/Quoted.h"
+#include "app/runner/ScriptPlayer.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/KeyCode.h"
+
+namespace runner {
+namespace {
+
+using Words = std::vector<std::string>;
+
+bool Decimal(const std::string& text, double& out) {
+    const char* end = text.data() + text.size();
+    const auto r = std::from_chars(text.data(), end, out);
+    return r.ec == std::errc() && r.ptr == end && std::isfinite(out);
+}
+
+bool Whole(const std::string& text, std::uint64_t max, std::uint64_t& out) {
+    const char* end = text.data() + text.size();
+    const auto r = std::from_chars(text.data(), end, out);
+    return r.ec == std::errc() && r.ptr == end && out <= max;
+}
+
+bool Point(const std::string& x, const std::string& y, ScriptCommand& cmd) {
+    double px = 0, py = 0;
+    if (!Decimal(x, px) || !Decimal(y, py) || std::abs(px) > kMaxScreenSide || std::abs(py) > kMaxScreenSide)
+        return false;
+    cmd.x = static_cast<float>(px);
+    cmd.y = static_cast<float>(py);
+    return true;
+}
+
+// How each row reads its arguments.
+bool NoArguments(const Words& w, ScriptCommand&, std::string&) { return w.empty(); }
+
+bool Seconds(const Words& w, ScriptCommand& cmd, std::string&) {
+    return w.size() == 1 && Decimal(w[0], cmd.seconds) && cmd.seconds >= 0;
+}
+
+bool FrameTime(const Words& w, ScriptCommand& cmd, std::string&) {
+    return w.size() == 1 && Decimal(w[0], cmd.seconds) && cmd.seconds > 0 && cmd.seconds <= 1;
+}
+
+bool FrameCount(const Words& w, ScriptCommand& cmd, std::string&) {
+    return w.size() == 1 && Whole(w[0], kMaxFrames, cmd.count);
+}
+
+bool SlotIndex(const Words& w, ScriptCommand& cmd, std::string&) {
+    return w.size() == 1 && Whole(w[0], kMaxSlotIndex, cmd.count);
+}
+
+bool Seed(const Words& w, ScriptCommand& cmd, std::string&) {
+    return w.size() == 1 && Whole(w[0], UINT64_MAX, cmd.count);
+}
+
+bool ScreenPoint(const Words& w, ScriptCommand& cmd, std::string&) { return w.size() == 2 && Point(w[0], w[1], cmd); }
+
+bool FingerPoint(const Words& w, ScriptCommand& cmd, std::string&) {
+    return w.size() == 3 && Whole(w[0], kMaxFinger, cmd.count) && Point(w[1], w[2], cmd);
+}
+
+bool Text(const Words& w, ScriptCommand& cmd, std::string&) {
+    if (w.size() != 1) return false;
+    cmd.text = w[0];
+    return true;
+}
+
+bool Key(const Words& w, ScriptCommand& cmd, std::string& problem) {
+    if (w.size() != 1) return false;
+    if (!engine::KeyCodeFromName(w[0])) {
+        problem = "unknown key " + Quoted(w[0]);
+        return false;
+    }
+    cmd.text = w[0];
+    return true;
+}
+
+void QueuePointer(ScriptPlayer& player, const ScriptCommand& cmd, engine::PointerEvent event) {
+    player.engine().input().QueuePointer(static_cast<int>(cmd.count), event, {cmd.x, cmd.y});
+}
+
+void QueueKey(ScriptPlayer& player, const ScriptCommand& cmd, bool down) {
+    player.engine().input().QueueKey(*engine::KeyCodeFromName(cmd.text), down);
+}
+
+// The script's commands. The help prints them in this order, the recorded ones last.
+const ScriptCommandType kCommands[] = {
+    {"wait", "SECONDS", "0 or more", "let SECONDS of game time pass", false, &Seconds,
+     [](ScriptPlayer& p, const ScriptCommand& c) { p.Wait(c.seconds); }},
+    {"frames", "N", "a whole number", "let N frames pass", false, &FrameCount,
+     [](ScriptPlayer& p, const ScriptCommand& c) { p.Hold(static_cast<long>(c.count)); }},
+    {"tap", "X Y", "", "tap the screen at X Y (pixels, origin bottom-left)", false, &ScreenPoint,
+     [](ScriptPlayer& p, const ScriptCommand& c) { p.Press({c.x, c.y}); }},
+    {"tap-slot", "I", "0 to 999", "tap slot I of the board (0 is the first)", false, &SlotIndex,
+     [](ScriptPlayer& p, const ScriptCommand& c) {
+         const auto point = p.host().SlotScreenPoint(static_cast<int>(c.count));
+         if (!point) return p.Fail("there is no slot " + std::to_string(c.count) + " in the current level");
+         p.Press(*point);
+     }},
+    {"click", "NAME", "", "tap the centre of the active UI element NAME", false, &Text,
+     [](ScriptPlayer& p, const ScriptCommand& c) {
+         const auto point = p.host().UiElementCenter(c.text);
+         if (!point) return p.Fail("there is no active UI element named " + Quoted(c.text));
+         p.Press(*point);
+     }},
+    {"key", "K", "", "press and release key K", false, &Key,
+     [](ScriptPlayer& p, const ScriptCommand& c) { p.PressKey(c.text); }},
+    {"pause", "", "", "the application goes to the background", false, &NoArguments,
+     [](ScriptPlayer& p, const ScriptCommand&) { p.engine().SetApplicationPaused(true); }},
+    {"resume", "", "", "the application comes back", false, &NoArguments,
+     [](ScriptPlayer& p, const ScriptCommand&) { p.engine().SetApplicationPaused(false); }},
+    {"screenshot", "FILE", "", "write a PNG of the last frame", false, &Text,
+     [](ScriptPlayer& p, const ScriptCommand& c) {
+         if (const std::string problem = p.host().Screenshot(c.text); !problem.empty()) p.Fail(problem);
+     }},
+    {"dump", "", "", "print the game's state as one JSON line", false, &NoArguments,
+     [](ScriptPlayer& p, const ScriptCommand&) { p.Print(p.host().Dump()); }},
+    {"quit", "", "", "end the run", false, &NoArguments, [](ScriptPlayer& p, const ScriptCommand&) { p.Quit(); }},
+    // The seed is taken by the runner before the run starts.
+    {"seed", "N", "a whole number", "the seed of the run (first line only)", true, &Seed,
+     [](ScriptPlayer&, const ScriptCommand&) {}},
+    {"dt", "SECONDS", "above 0, at most 1", "the frame time from here on", true, &FrameTime,
+     [](ScriptPlayer& p, const ScriptCommand& c) { p.SetFrameTime(c.seconds); }},
+    {"down", "FINGER X Y", "finger 0 to 9", "a finger goes down", true, &FingerPoint,
+     [](ScriptPlayer& p, const ScriptCommand& c) { QueuePointer(p, c, engine::PointerEvent::Down); }},
+    {"move", "FINGER X Y", "finger 0 to 9", "a finger moves", true, &FingerPoint,
+     [](ScriptPlayer& p, const ScriptCommand& c) { QueuePointer(p, c, engine::PointerEvent::Move); }},
+    {"up", "FINGER X Y", "finger 0 to 9", "a finger comes up", true, &FingerPoint,
+     [](ScriptPlayer& p, const ScriptCommand& c) { QueuePointer(p, c, engine::PointerEvent::Up); }},
+    {"keydown", "K", "", "key K goes down", true, &Key, [](ScriptPlayer& p, const ScriptCommand& c) { QueueKey(p, c, true); }},
+    {"keyup", "K", "", "key K comes up", true, &Key, [](ScriptPlayer& p, const ScriptCommand& c) { QueueKey(p, c, false); }},
+};
+
+}  // namespace
+
+std::span<const ScriptCommandType> ScriptCommandTable() { return kCommands; }
+
+const ScriptCommandType* FindScriptCommand(const std::string& name) {
+    for (const ScriptCommandType& type : kCommands) {
+        if (name == type.name) return &type;
+    }
+    return nullptr;
+}
+
+std::string ScriptCommandHelp() {
+    std::string help;
+    for (const bool recorded : {false, true}) {
+        if (recorded) help += "And, as --record writes them:\n";
+        for (const ScriptCommandType& type : kCommands) {
+            if (type.recorded == recorded) help += HelpLine(type.name, type.arguments, type.help);
+        }
+    }
+    return help;
+}
+
+}  // namespace runner
