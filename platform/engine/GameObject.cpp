@@ -36,7 +36,9 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::RefreshActiveInHierarchy() {
     const Transform* parent = _transform.parent();
-    _activeInHierarchy = _activeSelf && (!parent || parent->gameObject()._activeInHierarchy);
+    const bool active = _activeSelf && (!parent || parent->gameObject()._activeInHierarchy);
+    if (active != _activeInHierarchy) ++_activationStamp;
+    _activeInHierarchy = active;
     for (Transform* child : _transform.children()) child->gameObject().RefreshActiveInHierarchy();
 }
 

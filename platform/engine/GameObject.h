@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ public:
     void SetName(std::string name) { _name = std::move(name); }
     bool activeSelf() const { return _activeSelf; }
     bool activeInHierarchy() const { return _activeInHierarchy; }
+    // Rises whenever any object's activeInHierarchy changes, so per-frame passes over many objects can
+    // skip asking each one while it stays.
+    static std::uint64_t activationStamp() { return _activationStamp; }
     void SetActive(bool active);
     Transform& transform() { return _transform; }
     const Transform& transform() const { return _transform; }
@@ -70,6 +74,7 @@ private:
     HandleId _id;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
+    static inline std::uint64_t _activationStamp = 0;
     bool _markedForDestruction = false;
     bool _discarded = false;  // part of a document that failed to build
     Scene* _scene;

@@ -58,8 +58,8 @@ void Transform::DetachFromParent() {
     if (!_parent) return;
     auto& siblings = _parent->_children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-    _parent = nullptr;
     MarkChanged();
+    _parent = nullptr;
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {

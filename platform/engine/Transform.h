@@ -78,15 +78,22 @@ public:
     // when to refresh: a cache is stale once the chain's highest stamp differs from the one it was built at.
     std::uint64_t changeStamp() const { return _changeStamp; }
     std::uint64_t hierarchyChangeStamp() const;
+    // The stamp of the last change of a direct child's placement, or of a child joining or leaving, so a
+    // cache of many siblings' matrices can tell in one look whether any of them moved.
+    std::uint64_t childChangeStamp() const { return _childChangeStamp; }
 
 private:
-    void MarkChanged() { _changeStamp = ++_latestChangeStamp; }
+    void MarkChanged() {
+        _changeStamp = ++_latestChangeStamp;
+        if (_parent) _parent->_childChangeStamp = _changeStamp;
+    }
 
     static inline std::uint64_t _latestChangeStamp = 0;
 
     // What a position write and the renderer's per-object check touch sits together at the front.
     Transform* _parent = nullptr;
     std::uint64_t _changeStamp = 0;
+    std::uint64_t _childChangeStamp = 0;
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::one();

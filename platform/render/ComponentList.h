@@ -37,6 +37,12 @@ public:
         _entries.pop_back();
     }
 
+    // The pass's data for `item`, or nullptr when it is not in the list.
+    Data* DataOf(const T* item) {
+        const auto it = _index.find(item);
+        return it == _index.end() ? nullptr : &_entries[it->second].data;
+    }
+
     std::span<Entry> entries() { return _entries; }
     std::span<const Entry> entries() const { return _entries; }
     std::size_t size() const { return _entries.size(); }

@@ -11,28 +11,22 @@
 #include "platform/render/RenderRegistry.h"
 
 namespace engine {
-namespace {
-
-constexpr std::size_t kPrefetchAhead = 8;
-
-}  // namespace
 
 void FrameInstances::Gather(RenderRegistry& registry, const ParticleSimulation* particles) {
-    for (auto* batches : {&_opaque, &_transparent, &_outlined}) {
+    for (auto* batches : {&_opaqueParticles, &_transparentParticles, &_outlined}) {
         for (InstanceBatch& batch : *batches) batch.Begin();
     }
     MarkOutlines(registry);
-    GatherRenderers(registry);
+    registry.renderers.Refresh(_marks);
+    _groups = registry.renderers.groups();
+    GatherOutlined(registry.renderers);
     if (particles) GatherParticles(*particles);
-    for (auto* batches : {&_opaque, &_transparent, &_outlined}) {
+    _instanceCount = registry.renderers.instanceCount();
+    for (auto* batches : {&_opaqueParticles, &_transparentParticles, &_outlined}) {
         for (InstanceBatch& batch : *batches) batch.End();
     }
-}
-
-std::size_t FrameInstances::instanceCount() const {
-    std::size_t count = 0;
-    for (std::size_t k = 0; k < kMeshKindCount; ++k) count += _opaque[k].size() + _transparent[k].size();
-    return count;
+    for (std::size_t k = 0; k < kMeshKindCount; ++k)
+        _instanceCount += _opaqueParticles[k].size() + _transparentParticles[k].size();
 }
 
 void FrameInstances::MarkOutlines(const RenderRegistry& registry) {
@@ -40,8 +34,9 @@ void FrameInstances::MarkOutlines(const RenderRegistry& registry) {
     for (const auto& entry : registry.outlines.entries()) {
         if (entry.item->isShowing()) MarkTree(entry.item->transform(), *entry.item);
     }
-    std::sort(_marks.begin(), _marks.end(),
-              [](const Mark& a, const Mark& b) { return std::less<>{}(a.renderer, b.renderer); });
+    std::sort(_marks.begin(), _marks.end(), [](const OutlineMark& a, const OutlineMark& b) {
+        return std::less<>{}(a.renderer, b.renderer);
+    });
 }
 
 void FrameInstances::MarkTree(const Transform& node, const Outline& outline) {
@@ -55,42 +50,11 @@ void FrameInstances::MarkTree(const Transform& node, const Outline& outline) {
     for (const Transform* child : node.children()) MarkTree(*child, outline);
 }
 
-const FrameInstances::Mark* FrameInstances::FindMark(const MeshRenderer* renderer) const {
-    const auto it =
-        std::lower_bound(_marks.begin(), _marks.end(), renderer,
-                         [](const Mark& m, const MeshRenderer* r) { return std::less<>{}(m.renderer, r); });
-    return it != _marks.end() && it->renderer == renderer ? &*it : nullptr;
-}
-
-void FrameInstances::GatherRenderers(RenderRegistry& registry) {
-    const auto entries = registry.renderers.entries();
-    ParentWorldMatrix parentWorld;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        // Renderers and their objects lie scattered on the heap; asking for them early hides the wait for
-        // memory. A renderer fetched earlier already knows where its object is.
-        if (i + 2 * kPrefetchAhead < entries.size()) {
-            const auto* ahead = reinterpret_cast<const char*>(entries[i + 2 * kPrefetchAhead].item);
-            __builtin_prefetch(ahead);
-            __builtin_prefetch(ahead + 64);
-        }
-        if (i + kPrefetchAhead < entries.size()) {
-            const auto* object =
-                reinterpret_cast<const char*>(&entries[i + kPrefetchAhead].item->gameObject());
-            __builtin_prefetch(object);
-            __builtin_prefetch(object + 64);
-        }
-        const MeshRenderer& renderer = *entries[i].item;
-        if (!renderer.isVisible()) continue;
-        const std::size_t kind = MeshIndex(renderer.mesh);
-        const Color& color = renderer.material.color;
-        const Mark* mark = _marks.empty() ? nullptr : FindMark(&renderer);
-        const Transform& transform = renderer.gameObject().transform();
-        const WorldStamps stamps = WorldStamps::Of(transform);
-        WorldMatrixCache& cache = entries[i].data;
-        const auto world = [&]() -> const Matrix4x4& { return cache.For(transform, stamps, parentWorld); };
-        (color.a < 1.0f ? _transparent : _opaque)[kind].Add(&renderer, stamps.world, color,
-                                                            mark ? mark->width : 0.0f, world);
-        if (mark) _outlined[kind].Add({world().m, mark->color, mark->width});
+void FrameInstances::GatherOutlined(RendererInstances& renderers) {
+    for (const OutlineMark& mark : _marks) {
+        Matrix4x4 world;
+        if (renderers.WorldOf(*mark.renderer, world))
+            _outlined[MeshIndex(mark.renderer->mesh)].Add({world.m, mark.color, mark.width, -1});
     }
 }
 
@@ -104,7 +68,7 @@ void FrameInstances::GatherParticles(const ParticleSimulation& particles) {
             const Matrix4x4 world = Matrix4x4::TRS(p.position, p.rotation, {size, size, size});
             const Color color = system->ColorOf(p);
             // Solid particles hide each other properly only with depth writes, as solid objects.
-            (color.a < 1.0f ? _transparent : _opaque)[kind].Add({world.m, color, 0.0f});
+            (color.a < 1.0f ? _transparentParticles : _opaqueParticles)[kind].Add({world.m, color, 0.0f, -1});
         }
     }
 }

@@ -2,18 +2,18 @@
 
 #include "platform/engine/EngineService.h"
 #include "platform/render/ComponentList.h"
-#include "platform/render/WorldMatrixCache.h"
+#include "platform/render/RendererInstances.h"
 
 namespace engine {
 
 class MeshRenderer;
 class Outline;
 
-// The renderers and outlines of the running scene, from their Awake to their OnDestroy. Each renderer's
-// cached world matrix sits beside it in one dense array, which the frame walks in order.
+// The renderers and outlines of the running scene, from their Awake to their OnDestroy. The renderers
+// keep their instances from frame to frame.
 class RenderRegistry : public EngineService {
 public:
-    ComponentList<MeshRenderer, WorldMatrixCache> renderers;
+    RendererInstances renderers;
     ComponentList<Outline> outlines;
 };
 

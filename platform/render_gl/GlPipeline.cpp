@@ -52,6 +52,8 @@ void GlPipeline::Render(const FrameInstances& instances, const Camera* camera, c
     stats.drawCalls += _ui.Draw(ui, view.width, view.height, _sprites);
     stats.uiQuads = ui.quads.size();
     _targets.Present();
+    _meshes.EndFrame();
+    _outlines.EndFrame();
 }
 
 FramePixels GlPipeline::ReadFrame() const {

@@ -35,6 +35,9 @@ void BindLayout(const GlMeshGeometry& geometry, GLuint instances) {
     glEnableVertexAttribArray(7);
     glVertexAttribPointer(7, 1, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshInstance, outline)));
     glVertexAttribDivisor(7, 1);
+    glEnableVertexAttribArray(8);
+    glVertexAttribPointer(8, 1, GL_FLOAT, GL_FALSE, stride, Offset(offsetof(MeshInstance, symbol)));
+    glVertexAttribDivisor(8, 1);
 }
 
 }  // namespace
@@ -53,19 +56,18 @@ InstancedMesh::~InstancedMesh() {
     glDeleteBuffers(1, &_instances);
 }
 
-int InstancedMesh::Draw(const InstanceBatch& batch) {
-    if (batch.empty()) return 0;
-    if (batch.changed() || !_uploaded) {
-        // A fresh store each time lets the driver keep drawing from the old one while this one fills.
-        const std::span<const MeshInstance> instances = batch.instances();
-        glBindBuffer(GL_ARRAY_BUFFER, _instances);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size_bytes()), instances.data(),
-                     GL_STREAM_DRAW);
-        _uploaded = true;
-    }
+void InstancedMesh::Upload(std::span<const MeshInstance> instances) {
+    // A fresh store each time lets the driver keep drawing from the old one while this one fills.
+    glBindBuffer(GL_ARRAY_BUFFER, _instances);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size_bytes()), instances.data(),
+                 GL_STREAM_DRAW);
+    _count = static_cast<GLsizei>(instances.size());
+}
+
+int InstancedMesh::Draw() const {
+    if (_count == 0) return 0;
     glBindVertexArray(_vao);
-    glDrawElementsInstanced(GL_TRIANGLES, _geometry.indexCount(), GL_UNSIGNED_SHORT, nullptr,
-                            static_cast<GLsizei>(batch.size()));
+    glDrawElementsInstanced(GL_TRIANGLES, _geometry.indexCount(), GL_UNSIGNED_SHORT, nullptr, _count);
     glBindVertexArray(0);
     return 1;
 }

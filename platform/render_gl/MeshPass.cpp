@@ -12,14 +12,16 @@ layout(location = 4) in vec4 aWorld2;
 layout(location = 5) in vec4 aWorld3;
 layout(location = 6) in vec4 aColor;
 layout(location = 7) in float aOutline;
+layout(location = 8) in float aSymbol;
 uniform mat4 uViewProjection;
+uniform mat4 uParent;
 out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec3 vLocal;
 out vec4 vColor;
 out float vHighlight;
 void main() {
-    mat4 world = mat4(aWorld0, aWorld1, aWorld2, aWorld3);
+    mat4 world = uParent * mat4(aWorld0, aWorld1, aWorld2, aWorld3);
     vec4 position = world * vec4(aPosition, 1.0);
     mat3 linear = mat3(world);
     // Under a scale along its own axes a normal bends by the inverse scale.
@@ -76,11 +78,12 @@ void main() {
 }  // namespace
 
 MeshPass::MeshPass(std::span<const std::unique_ptr<GlMeshGeometry>, kMeshKindCount> geometry)
-    : _opaque(geometry), _transparent(geometry) {}
+    : _buffers(geometry) {}
 
 bool MeshPass::Build(GlDialect dialect) {
     if (!_program.Build("mesh", kVertexShader, kFragmentShader, dialect)) return false;
     _viewProjection = _program.Uniform("uViewProjection");
+    _parent = _program.Uniform("uParent");
     _towardsLight = _program.Uniform("uTowardsLight");
     _sunColor = _program.Uniform("uSunColor");
     _skyAmbient = _program.Uniform("uSkyAmbient");
@@ -124,19 +127,34 @@ int MeshPass::DrawLists(bool transparent, const FrameInstances& instances, const
     int draws = 0;
     for (std::size_t k = 0; k < kMeshKindCount; ++k) {
         const auto kind = static_cast<MeshKind>(k);
-        const auto& list = transparent ? instances.transparent(kind) : instances.opaque(kind);
-        if (list.empty()) continue;
+        const InstanceBatch& particles = instances.particles(kind, transparent);
         const bool twoSided = IsDoubleSided(kind);
-        if (twoSided) {
-            glDisable(GL_CULL_FACE);
-        } else {
-            glEnable(GL_CULL_FACE);
+        bool prepared = false;
+        const auto draw = [&](const Matrix4x4& parent, const InstanceList& list) {
+            if (list.instances.empty()) return;
+            if (!prepared) {
+                if (twoSided) {
+                    glDisable(GL_CULL_FACE);
+                } else {
+                    glEnable(GL_CULL_FACE);
+                }
+                glUniform1i(_twoSided, twoSided ? 1 : 0);
+                glUniform1f(_edgeShade, kind == MeshKind::Cube ? light.cubeEdgeShade : 0.0f);
+                prepared = true;
+            }
+            glUniformMatrix4fv(_parent, 1, GL_FALSE, parent.m.data());
+            draws += _buffers.Draw(kind, list);
+        };
+        for (const auto& group : instances.groups()) {
+            if (group) draw(group->parentWorld, group->Pool(kind, transparent).list());
         }
-        glUniform1i(_twoSided, twoSided ? 1 : 0);
-        glUniform1f(_edgeShade, kind == MeshKind::Cube ? light.cubeEdgeShade : 0.0f);
-        draws += (transparent ? _transparent : _opaque)[kind].Draw(list);
+        draw(Matrix4x4::Identity(), particles.list());
     }
     return draws;
+}
+
+void MeshPass::EndFrame() {
+    _buffers.EndFrame();
 }
 
 }  // namespace engine

@@ -61,7 +61,7 @@ void main() {
 }  // namespace
 
 OutlinePass::OutlinePass(std::span<const std::unique_ptr<GlMeshGeometry>, kMeshKindCount> geometry)
-    : _meshes(geometry) {}
+    : _buffers(geometry) {}
 
 bool OutlinePass::Build(GlDialect dialect) {
     if (!_maskProgram.Build("outline mask", kMaskVertexShader, kMaskFragmentShader, dialect)) return false;
@@ -94,7 +94,7 @@ int OutlinePass::Draw(const FrameInstances& instances, const FrameView& view, co
     glUniformMatrix4fv(_maskViewProjection, 1, GL_FALSE, view.viewProjection.m.data());
     for (std::size_t k = 0; k < kMeshKindCount; ++k) {
         const auto kind = static_cast<MeshKind>(k);
-        draws += _meshes[kind].Draw(instances.outlined(kind));
+        draws += _buffers.Draw(kind, instances.outlined(kind).list());
     }
 
     targets.BindFrame();
@@ -113,6 +113,10 @@ int OutlinePass::Draw(const FrameInstances& instances, const FrameView& view, co
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     return draws;
+}
+
+void OutlinePass::EndFrame() {
+    _buffers.EndFrame();
 }
 
 bool OutlinePass::ScreenBox(const FrameInstances& instances, const FrameView& view, float width,

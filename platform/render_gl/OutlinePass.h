@@ -7,7 +7,7 @@
 #include "platform/render_gl/FrameView.h"
 #include "platform/render_gl/FullscreenTriangle.h"
 #include "platform/render_gl/GlProgram.h"
-#include "platform/render_gl/InstanceLists.h"
+#include "platform/render_gl/InstanceBuffers.h"
 
 namespace engine {
 
@@ -23,6 +23,8 @@ public:
     bool Build(GlDialect dialect);
     // Draws over the frame target; returns the number of draw calls made.
     int Draw(const FrameInstances& instances, const FrameView& view, const FrameTargets& targets);
+    // Frees the GPU copies of lists this frame did not draw.
+    void EndFrame();
 
 private:
     // The pixel box the outlines can reach: the outlined meshes' unit bounds on screen, grown by the width.
@@ -30,7 +32,7 @@ private:
 
     GlProgram _maskProgram;
     GlProgram _rimProgram;
-    InstanceLists _meshes;
+    InstanceBuffers _buffers;
     FullscreenTriangle _triangle;
     GLint _maskViewProjection = -1, _rimMask = -1, _rimTexel = -1, _rimWidth = -1;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <numbers>
 
 #include "platform/render_gl/SpriteCache.h"
@@ -182,6 +183,18 @@ void UiPass::AddQuad(const UiQuad& q, float kind) {
     }
 }
 
+void UiPass::UploadVertices() {
+    // A canvas that did not change since the last frame is on the GPU already.
+    const std::size_t bytes = _vertices.size() * sizeof(Vertex);
+    if (_uploaded.size() == _vertices.size() && std::memcmp(_uploaded.data(), _vertices.data(), bytes) == 0)
+        return;
+    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    if (bytes > _vertexCapacity) _vertexCapacity = bytes + bytes / 2;
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertexCapacity), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _vertices.data());
+    std::swap(_uploaded, _vertices);
+}
+
 int UiPass::Draw(const UiDrawList& list, int width, int height, SpriteCache& sprites) {
     if (list.quads.empty()) return 0;
     _vertices.clear();
@@ -201,11 +214,7 @@ int UiPass::Draw(const UiDrawList& list, int width, int height, SpriteCache& spr
     EnsureIndices(list.quads.size());
 
     glBindVertexArray(_vao);
-    glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
-    const std::size_t bytes = _vertices.size() * sizeof(Vertex);
-    if (bytes > _vertexCapacity) _vertexCapacity = bytes + bytes / 2;
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertexCapacity), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _vertices.data());
+    UploadVertices();
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);

@@ -41,6 +41,7 @@ private:
     void AddQuad(const UiQuad& quad, float kind);
     void UploadAtlas(const UiFontAtlas& atlas);
     void EnsureIndices(std::size_t quads);
+    void UploadVertices();
 
     GlProgram _program;
     GLint _screen = -1, _spriteSampler = -1, _atlasSampler = -1;
@@ -49,6 +50,7 @@ private:
     std::uint64_t _atlasVersion = 0;
     int _atlasWidth = 0, _atlasHeight = 0;
     std::vector<Vertex> _vertices;
+    std::vector<Vertex> _uploaded;  // what the vertex buffer holds
     std::vector<Run> _runs;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "EngineFixture.h"
@@ -36,7 +37,42 @@ protected:
                      engine->FindService<engine::ParticleSimulation>());
         return frame;
     }
+    // What is drawn of a mesh, renderers and particles, each instance in world space.
+    std::vector<MeshInstance> Drawn(MeshKind kind, bool transparent = false) const {
+        std::vector<MeshInstance> drawn;
+        for (const auto& group : frame.groups()) {
+            if (!group) continue;
+            for (MeshInstance instance : group->Pool(kind, transparent).list().instances) {
+                engine::Matrix4x4 local;
+                local.m = instance.world;
+                instance.world = (group->parentWorld * local).m;
+                drawn.push_back(instance);
+            }
+        }
+        const auto particles = frame.particles(kind, transparent).instances();
+        drawn.insert(drawn.end(), particles.begin(), particles.end());
+        return drawn;
+    }
+    // Moves whenever anything a renderer of `kind` draws changes.
+    std::uint64_t Version(MeshKind kind) const {
+        std::uint64_t sum = 0;
+        for (const auto& group : frame.groups()) {
+            if (group)
+                sum += group->Pool(kind, false).list().version + group->Pool(kind, true).list().version;
+        }
+        return sum;
+    }
     static Vector3 Translation(const MeshInstance& i) { return {i.world[12], i.world[13], i.world[14]}; }
+    Vector3 GatherFirstCube() {
+        Gather();
+        const auto cubes = Drawn(MeshKind::Cube);
+        return cubes.empty() ? Vector3{-99, -99, -99} : Translation(cubes[0]);
+    }
+    static float SumOfX(const std::vector<MeshInstance>& instances) {
+        float sum = 0;
+        for (const MeshInstance& i : instances) sum += Translation(i).x;
+        return sum;
+    }
 
     engine::FrameInstances frame;
     const Color red = Color::FromRgba8(0xE84A5FFF);
@@ -53,29 +89,27 @@ TEST_F(FrameInstancesTest, GroupsVisibleRenderersByMeshWithTheirColourAndPlace) 
     AddRenderer("glass", MeshKind::Tube, Color{1, 1, 1, 0.3f});
 
     Gather();
-    ASSERT_EQ(frame.opaque(MeshKind::Cube).size(), 3u);
-    EXPECT_EQ(frame.opaque(MeshKind::Cube)[2].color, red);
-    EXPECT_EQ(Translation(frame.opaque(MeshKind::Cube)[1]).x +
-                  Translation(frame.opaque(MeshKind::Cube)[2]).x +
-                  Translation(frame.opaque(MeshKind::Cube)[0]).x,
-              3.0f);
-    ASSERT_EQ(frame.opaque(MeshKind::Sphere).size(), 1u);
-    EXPECT_EQ(Translation(frame.opaque(MeshKind::Sphere)[0]), (Vector3{0, 2, 0}));
-    EXPECT_TRUE(frame.opaque(MeshKind::Tube).empty());
-    ASSERT_EQ(frame.transparent(MeshKind::Tube).size(), 1u);
+    const auto cubes = Drawn(MeshKind::Cube);
+    ASSERT_EQ(cubes.size(), 3u);
+    EXPECT_EQ(cubes[2].color, red);
+    EXPECT_EQ(SumOfX(cubes), 3.0f);
+    ASSERT_EQ(Drawn(MeshKind::Sphere).size(), 1u);
+    EXPECT_EQ(Translation(Drawn(MeshKind::Sphere)[0]), (Vector3{0, 2, 0}));
+    EXPECT_TRUE(Drawn(MeshKind::Tube).empty());
+    ASSERT_EQ(Drawn(MeshKind::Tube, true).size(), 1u);
     EXPECT_EQ(frame.instanceCount(), 5u);
 }
 
 TEST_F(FrameInstancesTest, WorldMatricesFollowParentsMovedAfterAnEarlierFrame) {
     GameObject& holder = GameObject::Create("holder");
     AddRenderer("voxel", MeshKind::Cube, red, &holder.transform()).transform().SetLocalPosition({1, 0, 0});
-    EXPECT_EQ(Translation(Gather().opaque(MeshKind::Cube)[0]), (Vector3{1, 0, 0}));
+    EXPECT_EQ(GatherFirstCube(), (Vector3{1, 0, 0}));
 
     holder.transform().SetPosition({0, 5, 0});
-    EXPECT_EQ(Translation(Gather().opaque(MeshKind::Cube)[0]), (Vector3{1, 5, 0}));
+    EXPECT_EQ(GatherFirstCube(), (Vector3{1, 5, 0}));
 
     holder.transform().SetLocalEulerAngles({0, 90, 0});
-    const Vector3 turned = Translation(Gather().opaque(MeshKind::Cube)[0]);
+    const Vector3 turned = GatherFirstCube();
     const Vector3 expected = holder.transform().GetChild(0)->position();
     EXPECT_NEAR(Vector3::Distance(turned, expected), 0.0f, 1e-5f);
     EXPECT_GT(Vector3::Distance(turned, {1, 5, 0}), 1.0f);
@@ -83,15 +117,51 @@ TEST_F(FrameInstancesTest, WorldMatricesFollowParentsMovedAfterAnEarlierFrame) {
     GameObject& other = GameObject::Create("other");
     other.transform().SetPosition({10, 0, 0});
     holder.transform().GetChild(0)->SetParent(&other.transform(), false);
-    EXPECT_EQ(Translation(Gather().opaque(MeshKind::Cube)[0]), (Vector3{11, 0, 0}));
+    EXPECT_EQ(GatherFirstCube(), (Vector3{11, 0, 0}));
+
+    // Its new parent goes; the voxel, kept by a grandparent, is drawn under that one.
+    GameObject& keeper = GameObject::Create("keeper");
+    keeper.transform().SetPosition({0, 0, 3});
+    other.transform().SetParent(&keeper.transform(), false);
+    other.transform().GetChild(0)->SetParent(&keeper.transform(), false);
+    engine::Destroy(other);
+    Step();
+    ASSERT_EQ(Gather().instanceCount(), 1u);
+    EXPECT_EQ(Translation(Drawn(MeshKind::Cube)[0]), (Vector3{1, 0, 3}));
 }
 
-// An unchanged batch is not uploaded again, so every change that shows must mark its batch changed.
-TEST_F(FrameInstancesTest, ABatchIsChangedExactlyWhenWhatItDrawsChanged) {
+// A model that turns as a whole moves by its parent's matrix: its voxels' instances stay as uploaded.
+TEST_F(FrameInstancesTest, ATurningModelChangesOneMatrixAndNoInstance) {
+    GameObject& model = GameObject::Create("model");
+    for (int i = 0; i < 50; ++i)
+        AddRenderer("voxel", MeshKind::Cube, red, &model.transform())
+            .transform()
+            .SetLocalPosition({float(i), 0, 0});
+    Gather();
+    const std::uint64_t uploaded = Version(MeshKind::Cube);
+    model.transform().Rotate({0, 30, 0});
+    model.transform().SetPosition({0, 2, 0});
+    Gather();
+    EXPECT_EQ(Version(MeshKind::Cube), uploaded);
+    const auto voxels = Drawn(MeshKind::Cube);
+    ASSERT_EQ(voxels.size(), 50u);
+    for (const MeshInstance& voxel : voxels) {
+        const float along = std::round(Vector3::Distance(Translation(voxel), {0, 2, 0}));
+        const Vector3 expected = model.transform().TransformPoint({along, 0, 0});
+        EXPECT_NEAR(Vector3::Distance(Translation(voxel), expected), 0.0f, 1e-4f);
+    }
+}
+
+// An unchanged list is not uploaded again, so every change that shows must move its version.
+TEST_F(FrameInstancesTest, AListChangesExactlyWhenWhatItDrawsChanged) {
+    GameObject& model = GameObject::Create("model");
     MeshRenderer& first = AddRenderer("a", MeshKind::Cube, red);
     AddRenderer("b", MeshKind::Cube, red).transform().SetPosition({2, 0, 0});
-    EXPECT_TRUE(Gather().opaque(MeshKind::Cube).changed());
-    EXPECT_FALSE(Gather().opaque(MeshKind::Cube).changed());
+    MeshRenderer& voxel = AddRenderer("voxel", MeshKind::Cube, red, &model.transform());
+    Gather();
+    std::uint64_t version = Version(MeshKind::Cube);
+    Gather();
+    EXPECT_EQ(Version(MeshKind::Cube), version);
 
     struct Case {
         const char* what;
@@ -105,20 +175,30 @@ TEST_F(FrameInstancesTest, ABatchIsChangedExactlyWhenWhatItDrawsChanged) {
         {"recoloured", [&] { first.material.color = blue; }},
         {"hidden", [&] { first.enabled = false; }},
         {"shown again", [&] { first.enabled = true; }},
+        {"given a symbol", [&] { first.symbol = 4; }},
         {"one more", [&] { AddRenderer("c", MeshKind::Cube, red); }},
+        {"a voxel moved",
+         [&] {
+             voxel.transform().SetLocalPosition({0, 0, 1});
+         }},
+        {"a voxel deactivated", [&] { voxel.gameObject().SetActive(false); }},
+        {"a voxel activated", [&] { voxel.gameObject().SetActive(true); }},
     };
     for (const Case& c : cases) {
         c.change();
-        EXPECT_TRUE(Gather().opaque(MeshKind::Cube).changed()) << c.what;
-        EXPECT_FALSE(Gather().opaque(MeshKind::Cube).changed()) << c.what << ", then left alone";
+        Gather();
+        EXPECT_NE(Version(MeshKind::Cube), version) << c.what;
+        version = Version(MeshKind::Cube);
+        Gather();
+        EXPECT_EQ(Version(MeshKind::Cube), version) << c.what << ", then left alone";
     }
 
-    // With the first one hidden the others move up a slot, and each brings its own matrix along.
+    // With the first one hidden the others keep their own matrices.
     first.enabled = false;
     Gather();
-    ASSERT_EQ(frame.opaque(MeshKind::Cube).size(), 2u);
-    EXPECT_EQ(Translation(frame.opaque(MeshKind::Cube)[0]), (Vector3{2, 0, 0}));
-    EXPECT_EQ(Translation(frame.opaque(MeshKind::Cube)[1]), (Vector3{0, 0, 0}));
+    const auto cubes = Drawn(MeshKind::Cube);
+    ASSERT_EQ(cubes.size(), 3u);
+    EXPECT_EQ(SumOfX(cubes), 2.0f);
 }
 
 TEST_F(FrameInstancesTest, AHighlightedOutlineMarksEveryActiveRendererBelowIt) {
@@ -154,10 +234,10 @@ TEST_F(FrameInstancesTest, AHighlightedOutlineMarksEveryActiveRendererBelowIt) {
     const MeshInstance& rim = frame.outlined(MeshKind::RoundedBlock)[0];
     EXPECT_EQ(rim.color, blue);
     EXPECT_EQ(rim.outline, 5.0f);
-    EXPECT_EQ(frame.opaque(MeshKind::RoundedBlock)[0].color, red);
-    EXPECT_EQ(frame.opaque(MeshKind::RoundedBlock)[0].outline, 5.0f);
+    EXPECT_EQ(Drawn(MeshKind::RoundedBlock)[0].color, red);
+    EXPECT_EQ(Drawn(MeshKind::RoundedBlock)[0].outline, 5.0f);
     int flaggedCubes = 0;
-    for (const MeshInstance& cube : frame.opaque(MeshKind::Cube)) flaggedCubes += cube.outline > 0 ? 1 : 0;
+    for (const MeshInstance& cube : Drawn(MeshKind::Cube)) flaggedCubes += cube.outline > 0 ? 1 : 0;
     EXPECT_EQ(flaggedCubes, 1) << "the bystander stays plain";
 }
 
@@ -169,27 +249,27 @@ TEST_F(FrameInstancesTest, LiveParticlesJoinTheBatchOfTheirMeshWhileFadingOnesDr
     particles.startColor = blue;
     particles.Play();
     Gather();
-    ASSERT_EQ(frame.opaque(MeshKind::Sphere).size(), 7u);
-    EXPECT_EQ(frame.opaque(MeshKind::Sphere)[0].color, blue);
+    ASSERT_EQ(Drawn(MeshKind::Sphere).size(), 7u);
+    EXPECT_EQ(Drawn(MeshKind::Sphere)[0].color, blue);
 
     particles.colorOverLifeEnd = Color{1, 1, 1, 0};
     Step();
     Gather();
-    EXPECT_TRUE(frame.opaque(MeshKind::Sphere).empty());
-    EXPECT_EQ(frame.transparent(MeshKind::Sphere).size(), 7u);
+    EXPECT_TRUE(Drawn(MeshKind::Sphere).empty());
+    EXPECT_EQ(Drawn(MeshKind::Sphere, true).size(), 7u);
 
     effect.SetActive(false);
     Gather();
-    EXPECT_TRUE(frame.transparent(MeshKind::Sphere).empty());
+    EXPECT_TRUE(Drawn(MeshKind::Sphere, true).empty());
 }
 
 TEST_F(FrameInstancesTest, DestroyedRenderersLeaveAtTheEndOfTheFrame) {
     std::vector<GameObject*> cubes;
     for (int i = 0; i < 4; ++i) cubes.push_back(&AddRenderer("cube", MeshKind::Cube, red).gameObject());
     engine::Destroy(*cubes[1]);
-    EXPECT_EQ(Gather().opaque(MeshKind::Cube).size(), 4u);
+    EXPECT_EQ(Gather().instanceCount(), 4u);
     Step();
-    EXPECT_EQ(Gather().opaque(MeshKind::Cube).size(), 3u);
+    EXPECT_EQ(Gather().instanceCount(), 3u);
     EXPECT_EQ(engine->Service<engine::RenderRegistry>().renderers.size(), 3u);
 }
 

@@ -1,0 +1,242 @@
+#include "platform/render/RendererInstances.h"
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+
+#include "platform/engine/GameObject.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kPrefetchAhead = 8;
+constexpr std::uint32_t kTopGroup = 0;
+
+std::uint64_t KeyOf(const GameObject& object) {
+    const HandleId id = ObjectHandle(&object).id();
+    return std::uint64_t{id.index} << 32 | id.generation;
+}
+
+Matrix4x4 LocalMatrix(const Transform& t) {
+    return Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale());
+}
+
+float DrawnSymbol(int symbol) {
+    return symbol >= 0 && symbol < MeshRenderer::kSymbolCount ? static_cast<float>(symbol) : -1.0f;
+}
+
+bool SameBits(const Color& a, const Color& b) {
+    return std::memcmp(&a, &b, sizeof(Color)) == 0;
+}
+
+float WidthIn(std::span<const OutlineMark> marks, const MeshRenderer* renderer) {
+    const auto it = std::lower_bound(
+        marks.begin(), marks.end(), renderer,
+        [](const OutlineMark& m, const MeshRenderer* r) { return std::less<>{}(m.renderer, r); });
+    return it != marks.end() && it->renderer == renderer ? it->width : 0.0f;
+}
+
+}  // namespace
+
+RendererInstances::RendererInstances() {
+    _groups.push_back(std::make_unique<RendererGroup>());
+}
+
+RendererInstances::~RendererInstances() = default;
+
+void RendererInstances::Add(MeshRenderer& renderer) {
+    _renderers.Add(renderer);
+}
+
+void RendererInstances::Remove(MeshRenderer& renderer) {
+    RendererSlot* slot = _renderers.DataOf(&renderer);
+    if (!slot) return;
+    if (slot->pooled) Leave(*slot);
+    LeaveGroup(*slot);
+    _renderers.Remove(renderer);
+}
+
+std::size_t RendererInstances::instanceCount() const {
+    std::size_t count = 0;
+    for (const auto& group : _groups) {
+        if (!group) continue;
+        for (std::size_t k = 0; k < kMeshKindCount; ++k)
+            count += group->opaque[k].size() + group->transparent[k].size();
+    }
+    return count;
+}
+
+bool RendererInstances::WorldOf(const MeshRenderer& renderer, Matrix4x4& world) {
+    const RendererSlot* slot = _renderers.DataOf(&renderer);
+    if (!slot || !slot->pooled) return false;
+    RendererGroup& group = *_groups[slot->group];
+    Matrix4x4 local;
+    local.m = group.Pool(slot->mesh, slot->transparent)[slot->index].world;
+    world = group.parentWorld * local;
+    return true;
+}
+
+void RendererInstances::Refresh(std::span<const OutlineMark> marks) {
+    NoteOutlineChanges(marks);
+    const std::uint64_t activation = GameObject::activationStamp();
+    const bool activityChanged = activation != _activationStamp;
+    _activationStamp = activation;
+    _recheck.resize(_groups.size());
+    for (std::size_t g = 0; g < _groups.size(); ++g) {
+        if (_groups[g]) CheckParent(*_groups[g]);
+        _recheck[g] = _groups[g] && _groups[g]->recheck;
+    }
+
+    const auto entries = _renderers.entries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        // Renderers lie scattered on the heap; asking for them early hides the wait for memory.
+        if (i + kPrefetchAhead < entries.size()) __builtin_prefetch(entries[i + kPrefetchAhead].item);
+        const MeshRenderer& renderer = *entries[i].item;
+        RendererSlot& slot = entries[i].data;
+        // Most renderers, most frames: shown as last time, where they were.
+        if (slot.pooled && !slot.stale && !activityChanged && !_recheck[slot.group] && renderer.enabled &&
+            renderer.mesh == slot.mesh && renderer.symbol == slot.symbol &&
+            SameBits(renderer.material.color, slot.color))
+            continue;
+        Refresh(renderer, slot, marks, activityChanged);
+    }
+}
+
+void RendererInstances::Refresh(const MeshRenderer& renderer, RendererSlot& slot,
+                                std::span<const OutlineMark> marks, bool activityChanged) {
+    const bool placed = slot.group != RendererSlot::kNoGroup;
+    if (activityChanged || !placed) slot.active = renderer.gameObject().activeInHierarchy();
+    const Color& color = renderer.material.color;
+    if (!renderer.enabled || !slot.active || color.a <= 0) {
+        if (slot.pooled) Leave(slot);
+        return;
+    }
+    Placement placement = Placement::Same;
+    if (!slot.pooled || !placed || _recheck[slot.group]) placement = Place(renderer, slot);
+    const bool transparent = color.a < 1;
+    if (!slot.pooled || slot.stale || placement == Placement::Regrouped || slot.mesh != renderer.mesh ||
+        slot.transparent != transparent) {
+        if (slot.pooled) Leave(slot);
+        Join(renderer, slot, marks);
+        return;
+    }
+    if (placement == Placement::Same && SameBits(slot.color, color) && slot.symbol == renderer.symbol) return;
+    MeshInstance& instance = _groups[slot.group]->Pool(slot.mesh, slot.transparent).Edit(slot.index);
+    if (placement == Placement::Moved) instance.world = LocalMatrix(renderer.gameObject().transform()).m;
+    instance.color = slot.color = color;
+    slot.symbol = renderer.symbol;
+    instance.symbol = DrawnSymbol(renderer.symbol);
+}
+
+void RendererInstances::CheckParent(RendererGroup& group) const {
+    if (&group == _groups[kTopGroup].get()) return;  // its members are their own parents
+    const GameObject* parent = group.parent.Get();
+    if (!parent) {
+        group.gone = group.recheck = true;
+        return;
+    }
+    const Transform& transform = parent->transform();
+    group.recheck = transform.childChangeStamp() != group.childStamp;
+    group.childStamp = transform.childChangeStamp();
+    if (const std::uint64_t stamp = transform.hierarchyChangeStamp(); stamp != group.parentStamp) {
+        group.parentWorld = transform.localToWorldMatrix();
+        group.parentStamp = stamp;
+    }
+}
+
+void RendererInstances::NoteOutlineChanges(std::span<const OutlineMark> marks) {
+    // Both lists are sorted by renderer: one merge finds the renderers whose highlight came, went or
+    // changed width.
+    const auto touch = [this](const MeshRenderer* renderer) {
+        if (RendererSlot* slot = _renderers.DataOf(renderer)) slot->stale = true;
+    };
+    std::size_t a = 0, b = 0;
+    while (a < _lastMarks.size() || b < marks.size()) {
+        if (b == marks.size() ||
+            (a < _lastMarks.size() && std::less<>{}(_lastMarks[a].renderer, marks[b].renderer))) {
+            touch(_lastMarks[a++].renderer);
+        } else if (a == _lastMarks.size() || std::less<>{}(marks[b].renderer, _lastMarks[a].renderer)) {
+            touch(marks[b++].renderer);
+        } else {
+            if (_lastMarks[a].width != marks[b].width) touch(marks[b].renderer);
+            ++a;
+            ++b;
+        }
+    }
+    _lastMarks.assign(marks.begin(), marks.end());
+}
+
+RendererInstances::Placement RendererInstances::Place(const MeshRenderer& renderer, RendererSlot& slot) {
+    const Transform& transform = renderer.gameObject().transform();
+    const Transform* parent = transform.parent();
+    const bool placed = slot.group != RendererSlot::kNoGroup;
+    if (!placed || _groups[slot.group]->gone || _groups[slot.group]->parentTransform != parent) {
+        if (slot.pooled) Leave(slot);
+        if (placed) LeaveGroup(slot);
+        slot.group = GroupFor(parent);
+        ++_groups[slot.group]->members;
+        return Placement::Regrouped;
+    }
+    if (transform.changeStamp() == slot.placementStamp) return Placement::Same;
+    slot.placementStamp = transform.changeStamp();
+    return Placement::Moved;
+}
+
+void RendererInstances::Join(const MeshRenderer& renderer, RendererSlot& slot,
+                             std::span<const OutlineMark> marks) {
+    const Transform& transform = renderer.gameObject().transform();
+    slot.color = renderer.material.color;
+    slot.symbol = renderer.symbol;
+    slot.outline = marks.empty() ? 0.0f : WidthIn(marks, &renderer);
+    slot.mesh = renderer.mesh;
+    slot.transparent = slot.color.a < 1;
+    slot.placementStamp = transform.changeStamp();
+    slot.stale = false;
+    const MeshInstance instance{LocalMatrix(transform).m, slot.color, slot.outline, DrawnSymbol(slot.symbol)};
+    slot.index = _groups[slot.group]->Pool(slot.mesh, slot.transparent).Add(instance, &renderer);
+    slot.pooled = true;
+}
+
+void RendererInstances::Leave(RendererSlot& slot) {
+    InstancePool& pool = _groups[slot.group]->Pool(slot.mesh, slot.transparent);
+    if (const MeshRenderer* moved = pool.Remove(slot.index)) _renderers.DataOf(moved)->index = slot.index;
+    slot.pooled = false;
+}
+
+void RendererInstances::LeaveGroup(RendererSlot& slot) {
+    if (slot.group == RendererSlot::kNoGroup) return;
+    const std::uint32_t index = slot.group;
+    slot.group = RendererSlot::kNoGroup;
+    if (index == kTopGroup || --_groups[index]->members > 0) return;
+    _groupOfParent.erase(_groups[index]->key);
+    _groups[index].reset();
+    _freeGroups.push_back(index);
+}
+
+std::uint32_t RendererInstances::GroupFor(const Transform* parent) {
+    if (!parent) return kTopGroup;
+    const std::uint64_t key = KeyOf(parent->gameObject());
+    if (const auto it = _groupOfParent.find(key); it != _groupOfParent.end()) return it->second;
+    std::uint32_t index;
+    if (_freeGroups.empty()) {
+        index = static_cast<std::uint32_t>(_groups.size());
+        _groups.emplace_back();
+    } else {
+        index = _freeGroups.back();
+        _freeGroups.pop_back();
+    }
+    auto group = std::make_unique<RendererGroup>();
+    group->parent = ObjectHandle(&parent->gameObject());
+    group->key = key;
+    group->parentTransform = parent;
+    group->parentWorld = parent->localToWorldMatrix();
+    group->parentStamp = parent->hierarchyChangeStamp();
+    group->childStamp = parent->childChangeStamp();
+    group->recheck = false;
+    _groups[index] = std::move(group);
+    _groupOfParent.emplace(key, index);
+    return index;
+}
+
+}  // namespace engine
