@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Debug.h"
+#include "platform/render_gl/GlContextLoss.h"
 
 namespace engine {
 namespace {
@@ -37,6 +38,7 @@ void CheckComplete(const char* what) {
 }  // namespace
 
 FrameTargets::~FrameTargets() {
+    if (LostContextScope::active()) return;
     Release();
 }
 

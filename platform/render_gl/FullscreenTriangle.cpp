@@ -1,5 +1,7 @@
 #include "platform/render_gl/FullscreenTriangle.h"
 
+#include "platform/render_gl/GlContextLoss.h"
+
 namespace engine {
 
 const char* const FullscreenTriangle::kVertexShader = R"(#version 300 es
@@ -17,6 +19,7 @@ FullscreenTriangle::FullscreenTriangle() {
 }
 
 FullscreenTriangle::~FullscreenTriangle() {
+    if (LostContextScope::active()) return;
     glDeleteVertexArrays(1, &_vao);
 }
 

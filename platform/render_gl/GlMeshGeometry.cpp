@@ -1,5 +1,7 @@
 #include "platform/render_gl/GlMeshGeometry.h"
 
+#include "platform/render_gl/GlContextLoss.h"
+
 namespace engine {
 
 GlMeshGeometry::GlMeshGeometry(const MeshData& mesh)
@@ -18,6 +20,7 @@ GlMeshGeometry::GlMeshGeometry(const MeshData& mesh)
 }
 
 GlMeshGeometry::~GlMeshGeometry() {
+    if (LostContextScope::active()) return;
     glDeleteBuffers(1, &_vertices);
     glDeleteBuffers(1, &_indices);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/render_gl/GlHeaders.h"
 #include "platform/render/MeshData.h"
+#include "platform/render_gl/GlHeaders.h"
 
 namespace engine {
 

@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "platform/render/FrameInstances.h"
+#include "platform/render/LightSettings.h"
 #include "platform/render_gl/FramePixels.h"
 #include "platform/render_gl/FrameTargets.h"
 #include "platform/render_gl/GlMeshGeometry.h"
-#include "platform/render/LightSettings.h"
 #include "platform/render_gl/MeshPass.h"
 #include "platform/render_gl/OutlinePass.h"
 #include "platform/render_gl/RenderStats.h"

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/engine/Debug.h"
+#include "platform/render_gl/GlContextLoss.h"
 
 namespace engine {
 namespace {
@@ -39,6 +40,7 @@ GLuint Compile(GLenum stage, const std::string& source, const char* name) {
 }  // namespace
 
 GlProgram::~GlProgram() {
+    if (LostContextScope::active()) return;
     if (_program) glDeleteProgram(_program);
 }
 

@@ -6,10 +6,11 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
-#include "platform/render_gl/GlHeaders.h"
-#include "platform/render_gl/GlPipeline.h"
 #include "platform/render/ParticleSimulation.h"
 #include "platform/render/RenderRegistry.h"
+#include "platform/render_gl/GlContextLoss.h"
+#include "platform/render_gl/GlHeaders.h"
+#include "platform/render_gl/GlPipeline.h"
 
 namespace engine {
 
@@ -37,6 +38,17 @@ bool GlRenderer::Attach() {
 void GlRenderer::Detach() {
     _pipeline.reset();
     _drewFrame = false;
+}
+
+void GlRenderer::OnContextLost() {
+    Debug::Log("The GL context was lost; nothing is drawn until it is back");
+    const LostContextScope lost;
+    Detach();
+}
+
+bool GlRenderer::OnContextRestored() {
+    Debug::Log("The GL context is back; the renderer builds its objects again");
+    return Attach();
 }
 
 void GlRenderer::Tick(FrameStage stage) {

@@ -5,8 +5,8 @@
 #include "platform/engine/EngineService.h"
 #include "platform/engine/Handles.h"
 #include "platform/render/FrameInstances.h"
-#include "platform/render_gl/FramePixels.h"
 #include "platform/render/LightSettings.h"
+#include "platform/render_gl/FramePixels.h"
 #include "platform/render_gl/RenderStats.h"
 
 namespace engine {
@@ -27,6 +27,13 @@ public:
     // Frees the GL objects; call while the context is still current.
     void Detach();
     bool attached() const { return _pipeline != nullptr; }
+
+    // The context was lost (a browser drops it under memory pressure): every GL object is dropped without
+    // calling the dead context, and nothing is drawn until it is restored.
+    void OnContextLost();
+    // The context is back, or a new one is current: builds the programs, buffers and textures again; the
+    // next frame uploads everything anew. False, with an error line, as Attach.
+    bool OnContextRestored();
 
     void Tick(FrameStage stage) override;
     // Gathers and draws one frame now.

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "platform/render_gl/GlContextLoss.h"
 #include "platform/render_gl/GlMeshGeometry.h"
 
 namespace engine {
@@ -52,6 +53,7 @@ InstancedMesh::InstancedMesh(const GlMeshGeometry& geometry) : _geometry(geometr
 }
 
 InstancedMesh::~InstancedMesh() {
+    if (LostContextScope::active()) return;
     glDeleteVertexArrays(1, &_vao);
     glDeleteBuffers(1, &_instances);
 }

@@ -5,10 +5,10 @@
 #include <span>
 
 #include "platform/render/FrameInstances.h"
+#include "platform/render/LightSettings.h"
 #include "platform/render_gl/FrameView.h"
 #include "platform/render_gl/GlProgram.h"
 #include "platform/render_gl/InstanceBuffers.h"
-#include "platform/render/LightSettings.h"
 
 namespace engine {
 
@@ -31,7 +31,8 @@ private:
 
     GlProgram _program;
     InstanceBuffers _buffers;
-    GLint _viewProjection = -1, _parent = -1, _towardsLight = -1, _sunColor = -1, _skyAmbient = -1, _groundAmbient = -1;
+    GLint _viewProjection = -1, _parent = -1, _towardsLight = -1, _sunColor = -1, _skyAmbient = -1,
+          _groundAmbient = -1;
     GLint _cameraPosition = -1, _edgeShade = -1, _twoSided = -1;
 };
 

@@ -8,10 +8,12 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
+#include "platform/render_gl/GlContextLoss.h"
 
 namespace engine {
 
 SpriteCache::~SpriteCache() {
+    if (LostContextScope::active()) return;
     for (const auto& [file, texture] : _textures) {
         if (texture) glDeleteTextures(1, &texture);
     }

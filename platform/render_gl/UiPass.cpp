@@ -6,6 +6,7 @@
 #include <cstring>
 #include <numbers>
 
+#include "platform/render_gl/GlContextLoss.h"
 #include "platform/render_gl/SpriteCache.h"
 
 namespace engine {
@@ -84,6 +85,7 @@ const void* Offset(std::size_t bytes) {
 }  // namespace
 
 UiPass::~UiPass() {
+    if (LostContextScope::active()) return;
     glDeleteVertexArrays(1, &_vao);
     glDeleteBuffers(1, &_vertexBuffer);
     glDeleteBuffers(1, &_indexBuffer);
