@@ -2,9 +2,11 @@
 
 #include "app/bot/Bot.h"
 #include "app/bot/ScreenPoints.h"
+#include "game/core/GameController.h"
 #include "game/puzzle/Slot.h"
 #include "game/puzzle/SlotController.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
 #include "platform/ui/RectTransform.h"
 
 namespace voxelsort {
@@ -41,9 +43,28 @@ std::string GameHost::Dump() { return _dump.Take().dump(); }
 std::string GameHost::Screenshot(const std::string& file) { return _driver.Screenshot(file); }
 
 void GameHost::BeforeFrame() {
-    if (_bot && !Finished()) _bot->BeforeFrame();
+    if (!_bot || Finished()) return;
+    WatchForALevel();
+    _bot->BeforeFrame();
 }
 
-bool GameHost::Finished() const { return _bot && _bot->levelsPlayed() >= _autoplayLevels; }
+void GameHost::WatchForALevel() {
+    const double now = engine::Time::timeAsDouble();
+    if (engine::Engine::Current()->activeScene().FindObjectOfType<game::SlotController>()) {
+        _levelSeenAt = now;
+        return;
+    }
+    if (now - _levelSeenAt < kLevelPatience) return;
+    const game::GameController* game = game::GameController::Instance();
+    _failure = "the bot waited " + std::to_string(static_cast<int>(kLevelPatience)) +
+               " s of game time for a level that did not come" +
+               (game ? " (level " + std::to_string(game->GetGameData().level) + ")" : std::string());
+}
+
+bool GameHost::Finished() const {
+    return _bot && (_bot->levelsPlayed() >= _autoplayLevels || !_failure.empty());
+}
+
+std::string GameHost::FailureReason() const { return _failure; }
 
 }  // namespace voxelsort

@@ -27,13 +27,21 @@ public:
     std::string Screenshot(const std::string& file) override;
     void BeforeFrame() override;
     bool Finished() const override;
+    std::string FailureReason() const override;
 
 private:
+    // The bot gives up on a level that does not come (a scene or level that could not be built) after this
+    // much game time without a board, so that --autoplay never waits forever.
+    static constexpr double kLevelPatience = 30.0;
+    void WatchForALevel();
+
     runner::FrameDriver& _driver;
     std::unique_ptr<DeviceOutputs> _outputs;
     StateDump _dump;
     std::unique_ptr<bot::Bot> _bot;
     int _autoplayLevels = 0;
+    double _levelSeenAt = 0;
+    std::string _failure;
 };
 
 }  // namespace voxelsort
