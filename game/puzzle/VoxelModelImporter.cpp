@@ -63,6 +63,9 @@ void VoxelModelImporter::Awake() {
         auto& renderer = voxel.AddComponent<engine::MeshRenderer>();
         renderer.mesh = engine::MeshKind::Cube;
         renderer.material.color = ToColor(model->palette[v.colorIndex]);
+        // Born hidden: a level built during a frame is drawn once before its model's Start hides the
+        // unpaid voxels, and the finished model must not flash up in that frame.
+        voxel.SetActive(false);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "game/ui/DropdownHaptic.h"
 #include "game/ui/DropdownSound.h"
 #include "game/ui/ExampleUpgrade.h"
+#include "game/ui/HiddenAtLevelEnd.h"
 #include "game/ui/LevelEndRewards.h"
 #include "game/ui/LoadingScene.h"
 #include "game/ui/Storage.h"
@@ -39,6 +40,7 @@ void RegisterGameUiComponents() {
         .Method("ContinueButton", &UIButtonController::ContinueButton)
         .Method("RestartLevel", &UIButtonController::RestartLevel);
     registry.Register<Storage>("Storage");
+    registry.Register<HiddenAtLevelEnd>("HiddenAtLevelEnd");
     registry.Register<DropdownController>("DropdownController")
         .Method("CloseMenu", &DropdownController::CloseMenu);
     registry.Register<DropdownSound>("DropdownSound");

@@ -11,12 +11,14 @@
 #include "game/feedback/SoundController.h"
 #include "game/levels/LevelController.h"
 #include "game/puzzle/SlotController.h"
+#include "game/puzzle/VoxelModel.h"
 #include "game/ui/DropdownController.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UpgradeController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -165,6 +167,42 @@ TEST_F(ScenesTest, AWonLevelRatesThreeStarsAndPaysItsRewardIntoTheCounter) {
     for (const char* star : {"Star1", "Star2", "Star3"}) {
         EXPECT_TRUE(Find(std::string("Canvas/LevelEnd/WinScreen/Stars/") + star + "/Fill")->activeSelf())
             << star;
+    }
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(ScenesTest, ALevelsFirstFrameShowsNoneOfItsModel) {
+    // The level is built inside the first frame, and that frame is drawn before the model's own Start;
+    // a restart builds the next copy inside a tween's completion, the same way.
+    auto shownVoxels = [] {
+        const game::VoxelModel* model =
+            engine::Engine::Current()->activeScene().FindObjectOfType<game::VoxelModel>();
+        return model ? model->gameObject().GetComponentsInChildren<engine::MeshRenderer>().size() : 99u;
+    };
+    ASSERT_TRUE(engine::SceneManager::Get().LoadScene(levels::GameSession::kMainScene));
+    Step();
+    EXPECT_EQ(shownVoxels(), 0u);
+    game::LevelController* levels = game::LevelController::Instance();
+    engine::GameObject* first = levels->CurrentLevelObject();
+    Click("Canvas/HUD/RestartButton");
+    for (int frame = 0; frame < 300 && levels->CurrentLevelObject() == first; ++frame) Step();
+    ASSERT_NE(levels->CurrentLevelObject(), first);
+    EXPECT_EQ(shownVoxels(), 0u);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(ScenesTest, LevelEndPanelsHideTheGearAndTheUpgradeButtonUntilTheNextLevel) {
+    OpenMain();
+    const char* corners[] = {"Canvas/Settings", "Canvas/Upgrades/UpgradeButton"};
+    game::GameController* game = game::GameController::Instance();
+    for (void (game::GameController::*end)() :
+         {&game::GameController::LoseGame, &game::GameController::CompleteGame}) {
+        (game->*end)();
+        Step();
+        for (const char* path : corners) EXPECT_FALSE(Find(path)->activeInHierarchy()) << path;
+        game->RestartLevel();
+        Step(3);
+        for (const char* path : corners) EXPECT_TRUE(Find(path)->activeInHierarchy()) << path;
     }
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
