@@ -1,6 +1,7 @@
 #include "game/puzzle/PuzzleComponents.h"
 
 #include "game/puzzle/Block.h"
+#include "game/puzzle/ModelGhost.h"
 #include "game/puzzle/Slot.h"
 #include "game/puzzle/SlotController.h"
 #include "game/puzzle/VoxelModel.h"
@@ -31,6 +32,7 @@ void RegisterPuzzleComponents() {
         .Method("Complete", &VoxelModel::Complete)
         .Method("ActivateVoxels", &VoxelModel::ActivateVoxels);
     registry.Register<VoxelModelImporter>("VoxelModelImporter");
+    registry.Register<ModelGhost>("ModelGhost");
 }
 
 }  // namespace game

@@ -21,20 +21,33 @@ void VoxelModel::Start() {
     SetVoxels();
 }
 
-void VoxelModel::SetVoxels() {
+std::vector<engine::GameObject*> VoxelModel::Pieces() const {
+    std::vector<engine::GameObject*> pieces;
     engine::GameObject* holder = _meshHolder.Get();
-    if (!holder) return;
-    auto hide = [this](engine::GameObject& voxel) {
-        _voxels.push_back(voxel.handle());
-        voxel.SetActive(false);
-    };
+    if (!holder) return pieces;
     for (engine::Transform* child : holder->transform().children()) {
         engine::GameObject& c = child->gameObject();
         if (c.GetComponent<engine::MeshRenderer>()) {
-            hide(c);
+            pieces.push_back(&c);
         } else {
-            for (engine::Transform* grandchild : child->children()) hide(grandchild->gameObject());
+            for (engine::Transform* grandchild : child->children())
+                pieces.push_back(&grandchild->gameObject());
         }
+    }
+    return pieces;
+}
+
+engine::Vector3 VoxelModel::RestingPosition(const engine::Transform& voxel) const {
+    const engine::Vector3 p = voxel.position();
+    return {p.x, p.y - transform().position().y, p.z};
+}
+
+void VoxelModel::SetVoxels() {
+    engine::GameObject* holder = _meshHolder.Get();
+    if (!holder) return;
+    for (engine::GameObject* voxel : Pieces()) {
+        _voxels.push_back(voxel->handle());
+        voxel->SetActive(false);
     }
     std::stable_sort(_voxels.begin(), _voxels.end(),
                      [](const engine::ObjectHandle& a, const engine::ObjectHandle& b) {
@@ -63,9 +76,7 @@ void VoxelModel::ActivateVoxels(int count) {
 }
 
 void VoxelModel::AnimateVoxel(engine::Transform& voxel, float delay) {
-    const float vy = voxel.position().y;
-    const float my = transform().position().y;
-    engine::Tweens::MoveY(voxel, vy - my, _fallingSpeed)
+    engine::Tweens::MoveY(voxel, RestingPosition(voxel).y, _fallingSpeed)
         .SetSpeedBased()
         .SetEase(engine::Ease::OutBounce)
         .SetDelay(delay);

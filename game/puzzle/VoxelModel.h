@@ -5,10 +5,12 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Handles.h"
+#include "platform/engine/Vector3.h"
 
 namespace engine {
+class GameObject;
 class Transform;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -39,6 +41,12 @@ public:
     int HiddenVoxelCount() const { return static_cast<int>(_voxels.size()); }
     int ActivatedVoxelCount() const { return static_cast<int>(_activatedVoxels.size()); }
     bool IsRotating() const { return _isRotating; }
+
+    // The model's voxels in the order of its tree: each child of the holder that carries a mesh
+    // renderer, and every child of one that does not.
+    std::vector<engine::GameObject*> Pieces() const;
+    // Where a voxel comes to rest once paid: straight below, by the model's own world height.
+    engine::Vector3 RestingPosition(const engine::Transform& voxel) const;
 
 private:
     void SetVoxels();

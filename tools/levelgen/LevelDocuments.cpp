@@ -167,9 +167,12 @@ ordered_json LevelTemplate(const LevelRecipe& recipe, const std::string& root, c
                              {"position", Vec(0, -0.5 * kBaseHeight, modelZ)},
                              {"scale", Vec(modelWidth + 0.8, kBaseHeight, modelDepth + 0.8)},
                              {"components", List({Renderer(kRoundedBlock, kPedestalColor)})}};
+    // After the reward in the tree, so the model's voxels exist when the ghost copies them.
+    ordered_json ghost = {{"name", "Ghost"},
+                          {"components", List({{{"type", "ModelGhost"}, {"_model", root + "/Reward"}}})}};
     return {{"name", root},
             {"components", List({{{"type", "LevelObject"}}})},
-            {"children", List({puzzle, reward, pedestal})}};
+            {"children", List({puzzle, reward, pedestal, ghost})}};
 }
 
 }  // namespace

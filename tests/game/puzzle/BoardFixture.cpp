@@ -154,18 +154,22 @@ void BoardFixture::WriteLevel(const std::string& name, const BoardSpec& layout, 
         slots.push_back(SlotNode(name, static_cast<int>(i), static_cast<float>(i) * kSlotGap - width * 0.5f,
                                  layout.slots[i]));
     }
-    const json level = {{"name", name},
-                        {"components", {{{"type", "LevelObject"}}}},
-                        {"children",
-                         {{{"name", "Board"},
-                           {"components",
-                            {{{"type", "SlotController"},
-                              {"_voxelModel", name + "/Model"},
-                              {"_mesh", name + "/Board"},
-                              {"_blockCount", layout.blockCount},
-                              {"_voxelMultiplier", layout.voxelMultiplier}}}},
-                           {"children", slots}},
-                          ModelNode(name, layout)}}};
+    json level = {{"name", name},
+                  {"components", {{{"type", "LevelObject"}}}},
+                  {"children",
+                   {{{"name", "Board"},
+                     {"components",
+                      {{{"type", "SlotController"},
+                        {"_voxelModel", name + "/Model"},
+                        {"_mesh", name + "/Board"},
+                        {"_blockCount", layout.blockCount},
+                        {"_voxelMultiplier", layout.voxelMultiplier}}}},
+                     {"children", slots}},
+                    ModelNode(name, layout)}}};
+    if (layout.ghost) {
+        level["children"].push_back(
+            {{"name", "Ghost"}, {"components", {{{"type", "ModelGhost"}, {"_model", name + "/Model"}}}}});
+    }
     WriteDocument(name + ".json", level);
     WriteDocument(name + "-data.json", {{"levelName", name},
                                         {"levelObject", {{"prefab", name + ".json"}}},

@@ -43,6 +43,8 @@ struct BoardSpec {
     int blockCount = 1;
     int voxelMultiplier = 1;
     nlohmann::json modelPieces;
+    // A ModelGhost of the model at "<level>/Ghost".
+    bool ghost = false;
 };
 
 // A main scene with the controllers the board talks to, a camera looking down on the board, the HUD's
