@@ -119,7 +119,7 @@ ordered_json SlotNode(const LevelRecipe& recipe, const BoardLayout& layout, cons
     // The collider covers the whole lane and its blocks, lifted ones too, so a tap anywhere on it counts.
     ordered_json collider = {{"type", "BoxCollider"},
                              {"center", Vec(0, 0.7, 0.5 * run)},
-                             {"size", Vec(BoardLayout::kPitch - 0.1, 1.6, layout.laneLength)}};
+                             {"size", Vec(layout.pitch - 0.1, 1.6, layout.laneLength)}};
     ordered_json lane = {{"name", "Lane"},
                          {"position", Vec(0, 0.5 * kLaneHeight, 0.5 * run)},
                          {"scale", Vec(BoardLayout::kLaneWidth, kLaneHeight, layout.laneLength)},
@@ -137,7 +137,7 @@ ordered_json LevelTemplate(const LevelRecipe& recipe, const std::string& root, c
     ordered_json boardChildren = ordered_json::array();
     boardChildren.push_back({{"name", "Base"},
                              {"position", Vec(0, -0.5 * kBaseHeight, layout.centerZ)},
-                             {"scale", Vec(layout.width, kBaseHeight, layout.depth)},
+                             {"scale", Vec(BoardLayout::kWidth, kBaseHeight, layout.depth)},
                              {"components", List({Renderer(kRoundedBlock, kBaseColor)})}});
     for (int i = 0; i < recipe.slots; ++i) boardChildren.push_back(SlotNode(recipe, layout, boardPath, i));
 

@@ -15,7 +15,7 @@ std::vector<std::string> GameSession::BuildList() {
     return {"scenes/Loading.scene.json", "scenes/Main.scene.json"};
 }
 
-GameSession::GameSession(const Options& options) {
+GameSession::GameSession(const Options& options) : _frameTime(options.frameTime) {
     RegisterComponents();
     engine::Application::SetDataPath(options.dataDir);
     std::error_code ignored;
@@ -33,7 +33,7 @@ bool GameSession::LoadMainScene() {
 }
 
 void GameSession::Step(int frames) {
-    for (int i = 0; i < frames; ++i) _engine->Step(kFrame);
+    for (int i = 0; i < frames; ++i) _engine->Step(_frameTime);
 }
 
 double GameSession::gameTime() const {

@@ -23,6 +23,7 @@ public:
         std::filesystem::path dataDir;  // the shipped assets
         std::filesystem::path saveDir;  // where the save file goes; emptied first
         std::uint64_t seed = 1;
+        double frameTime = kFrame;  // game time of one Step
     };
 
     explicit GameSession(const Options& options);
@@ -43,6 +44,7 @@ public:
 
 private:
     std::unique_ptr<engine::Engine> _engine;
+    double _frameTime = kFrame;
 };
 
 }  // namespace levels

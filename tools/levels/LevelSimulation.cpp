@@ -7,7 +7,7 @@
 namespace levels {
 
 std::optional<bot::LevelRecord> LevelSimulation::Play(int level, std::uint64_t seed) const {
-    GameSession session({dataDir, saveDir, seed});
+    GameSession session({dataDir, saveDir, seed, frameTime});
     if (!session.LoadMainScene()) return std::nullopt;
     game::LevelController* controller = game::LevelController::Instance();
     if (!controller) return std::nullopt;

@@ -7,22 +7,25 @@
 #include "TestWindow.h"
 #include "app/bot/Bot.h"
 #include "game/levels/LevelController.h"
+#include "game/levels/LevelOrder.h"
 #include "game/puzzle/Block.h"
 #include "game/puzzle/Slot.h"
 #include "game/puzzle/SlotController.h"
 #include "game/puzzle/VoxelModel.h"
 #include "game/ui/UIButtonController.h"
 #include "game/ui/UIController.h"
+#include "platform/engine/Assets.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
-#include "platform/render_gl/GlRenderer.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render_gl/GlRenderer.h"
 #include "platform/render_gl/Screenshot.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "tools/levels/GameSession.h"
+#include "tools/levels/LevelFacts.h"
 
 namespace {
 
@@ -56,6 +59,21 @@ protected:
                     ->CurrentLevelObject()
                     ->GetComponentInChildren<game::SlotController>();
         ASSERT_TRUE(board);
+    }
+
+    // The one-based number of the first level with the most places on its board.
+    static int LargestBoard() {
+        const auto order = engine::Assets::LoadData<game::LevelOrder>("levels/LevelOrder.json");
+        int largest = 1;
+        int places = 0;
+        for (std::size_t i = 0; order && i < order->levelOrder.size(); ++i) {
+            const levels::LevelFacts facts = levels::ReadLevelFacts(*order->levelOrder[i]);
+            if (facts.slots * facts.capacity > places) {
+                places = facts.slots * facts.capacity;
+                largest = static_cast<int>(i) + 1;
+            }
+        }
+        return largest;
     }
 
     void PlayUntil(const std::function<bool()>& done) {
@@ -125,9 +143,9 @@ TEST_F(ContentRenderTest, ALevelInPlayShowsItsBoardBlocksModelAndHud) {
     EXPECT_TRUE(IsShadeOf(PixelAt(voxel->transform().position()), voxel->material.color));
 }
 
-// The last level's board of eight slots in two rows, on a phone's screen with the HUD around it.
+// A board of eight slots of five places in two rows, on a phone's screen with the HUD around it.
 TEST_F(ContentRenderTest, TheLargestBoardFitsBetweenTheHudsButtons) {
-    Open(20);
+    Open(LargestBoard());
     StepSeconds(0.5);
     Save("largest_board");
     const game::UIController* ui = game::UIController::Instance();

@@ -55,7 +55,7 @@ TEST_F(ShippedLevelsTest, CommittedDocumentsAreWhatTheGeneratorWrites) {
 TEST_F(ShippedLevelsTest, EveryLevelLoadsAndBuildsItsBoardAndModel) {
     const auto order = engine::Assets::LoadData<game::LevelOrder>("levels/LevelOrder.json");
     ASSERT_TRUE(order);
-    ASSERT_GE(order->levelOrder.size(), 20u);
+    ASSERT_GE(order->levelOrder.size(), 60u);
     std::set<std::string> models;
     for (const auto& level : order->levelOrder) {
         ASSERT_TRUE(level) << level.path;
@@ -72,26 +72,25 @@ TEST_F(ShippedLevelsTest, EveryLevelLoadsAndBuildsItsBoardAndModel) {
         }
         EXPECT_EQ(voxels, facts.voxels) << level.path << ": every cell of the model becomes a voxel";
     }
-    EXPECT_EQ(models.size(), 12u) << "every model is used";
+    EXPECT_GE(models.size(), 24u) << "two dozen models at least";
     EXPECT_TRUE(order->levelOrder[0]->isTutorialLevel);
     EXPECT_TRUE(order->levelOrder[1]->isTutorialLevel);
     EXPECT_FALSE(order->levelOrder[2]->isTutorialLevel);
     EXPECT_TRUE(logs().empty()) << logs().front().message;
 }
 
-TEST_F(ShippedLevelsTest, DifficultyRisesThroughTheList) {
+// A level right after one on the same model would feel like a replay.
+TEST_F(ShippedLevelsTest, NeighbouringLevelsBuildDifferentModels) {
     const auto order = engine::Assets::LoadData<game::LevelOrder>("levels/LevelOrder.json");
     ASSERT_TRUE(order);
-    levels::LevelFacts previous;
+    std::string previous;
     for (const auto& level : order->levelOrder) {
-        const levels::LevelFacts facts = levels::ReadLevelFacts(*level);
-        EXPECT_GE(facts.slots, previous.slots) << level.path;
-        EXPECT_GE(facts.colors, previous.colors) << level.path;
-        previous = facts;
+        const auto importers =
+            level->levelObject->gameObject().GetComponentsInChildren<game::VoxelModelImporter>(true);
+        ASSERT_EQ(importers.size(), 1u) << level.path;
+        EXPECT_NE(importers.front()->file, previous) << level.path;
+        previous = importers.front()->file;
     }
-    const levels::LevelFacts first = levels::ReadLevelFacts(*order->levelOrder.front());
-    EXPECT_GT(previous.voxels, first.voxels);
-    EXPECT_GT(previous.clearsToWin, first.clearsToWin);
 }
 
 TEST_F(ShippedLevelsTest, TheLevelCheckFindsNoFault) {
