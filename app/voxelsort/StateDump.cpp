@@ -7,6 +7,7 @@
 #include "game/puzzle/Slot.h"
 #include "game/puzzle/SlotController.h"
 #include "game/puzzle/VoxelModel.h"
+#include "game/ui/ScreenControls.h"
 #include "game/ui/UIController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/FieldTraits.h"
@@ -21,7 +22,9 @@
 namespace voxelsort {
 namespace {
 
-bool Active(const engine::ObjectHandle& h) { return h && h->activeInHierarchy(); }
+bool Active(const engine::ObjectHandle& h) {
+    return h && h->activeInHierarchy();
+}
 
 nlohmann::json Board(game::SlotController* board) {
     nlohmann::json slots = nlohmann::json::array();
@@ -51,6 +54,16 @@ nlohmann::json SdkReport(const engine::PublisherSdk::Report& report) {
     return {{"event", event}, {"level", report.level}};
 }
 
+// Each control on screen as {name, x, y, w, h} in pixels, x and y its bottom-left corner.
+nlohmann::ordered_json Layout() {
+    nlohmann::ordered_json controls = nlohmann::ordered_json::array();
+    for (const game::ScreenControl& c : game::VisibleControls()) {
+        controls.push_back(nlohmann::ordered_json{
+            {"name", c.name}, {"x", c.rect.x}, {"y", c.rect.y}, {"w", c.rect.width}, {"h", c.rect.height}});
+    }
+    return controls;
+}
+
 }  // namespace
 
 StateDump::StateDump() {
@@ -60,7 +73,9 @@ StateDump::StateDump() {
         });
 }
 
-StateDump::~StateDump() { engine::Application::RemoveLogListener(_token); }
+StateDump::~StateDump() {
+    engine::Application::RemoveLogListener(_token);
+}
 
 nlohmann::ordered_json StateDump::Take() {
     engine::Scene& scene = engine::Engine::Current()->activeScene();
@@ -96,7 +111,8 @@ nlohmann::ordered_json StateDump::Take() {
     out["ui"] = {{"inGame", ui && Active(ui->inGameUIObjects)},
                  {"levelEnd", ui && Active(ui->levelEndUIObjects)},
                  {"win", ui && Active(ui->winScreen)},
-                 {"lose", ui && Active(ui->loseScreen)}};
+                 {"lose", ui && Active(ui->loseScreen)},
+                 {"layout", Layout()}};
 
     nlohmann::json haptics = nlohmann::json::array();
     for (const auto& e : engine::Haptics::Recorded()) haptics.push_back(e.Describe());

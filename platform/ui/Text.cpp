@@ -19,20 +19,40 @@ int BakedPixelSize(float pixels) {
     return static_cast<int>(std::clamp(std::ceil(pixels / step) * step, 6.0f, 192.0f));
 }
 
+// How far the laid-out lines must shrink to fit the rectangle: 1 or more when they fit already.
+float FitRatio(const TextLayout& layout, const UiRect& rect) {
+    float widest = 0;
+    for (const TextLine& line : layout.lines()) widest = std::max(widest, line.width);
+    float fit = 1.0f;
+    if (widest > rect.width && widest > 0) fit = std::min(fit, rect.width / widest);
+    if (layout.height() > rect.height && layout.height() > 0)
+        fit = std::min(fit, rect.height / layout.height());
+    return fit;
+}
+
 }  // namespace
 
 const TextLayout& Text::Layout() {
     const TextStyle style{fontSize, bold, alignment, wrap, lineSpacing};
     const UiRect rect = rectTransform().rect();
     if (_laidOut && _laidOut->text == text && _laidOut->style == style && _laidOut->richText == richText &&
-        _laidOut->rect == rect) {
+        _laidOut->shrinkToFit == shrinkToFit && _laidOut->rect == rect) {
         return _layout;
     }
-    LayoutKey key{text, style, richText, rect};
+    LayoutKey key{text, style, richText, shrinkToFit, rect};
     FontService& fonts = Engine::Current()->Service<FontService>();
     const std::vector<TextRun> runs =
         richText ? ParseRichText(text) : std::vector<TextRun>{TextRun{DecodeUtf8(text)}};
     _layout = TextLayout::Build(runs, key.style, key.rect, fonts);
+    // Glyph advances grow with the size, so the overflow's ratio gives the size that fits; a second try
+    // covers what rounding and line breaks leave over.
+    TextStyle shrunk = key.style;
+    for (int attempt = 0; shrinkToFit && attempt < 3; ++attempt) {
+        const float fit = FitRatio(_layout, rect);
+        if (fit >= 1.0f) break;
+        shrunk.fontSize *= fit * 0.98f;
+        _layout = TextLayout::Build(runs, shrunk, key.rect, fonts);
+    }
     _laidOut = std::move(key);
     return _layout;
 }

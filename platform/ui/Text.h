@@ -21,6 +21,9 @@ public:
     bool richText = true;
     bool wrap = true;
     float lineSpacing = 1;
+    // Sets the text smaller than fontSize, never larger, where it would overflow its rectangle: a
+    // counter that grows to ten digits stays inside its box.
+    bool shrinkToFit = false;
 
     template <class V>
     void Fields(V& v) {
@@ -32,6 +35,7 @@ public:
         v("richText", richText);
         v("wrap", wrap);
         v("lineSpacing", lineSpacing);
+        v("shrinkToFit", shrinkToFit);
     }
 
     // The number of lines the text is drawn in at the rectangle's current width (0 for no text).
@@ -47,6 +51,7 @@ private:
         std::string text;
         TextStyle style;
         bool richText = true;
+        bool shrinkToFit = false;
         UiRect rect;
     };
     std::optional<LayoutKey> _laidOut;

@@ -83,6 +83,33 @@ TEST_F(TextTest, LinesAreAsTallAsTheirLargestTextAndAlignInTheRectangle) {
     EXPECT_LT(bottom.Layout().glyphs().front().baseline, 0);
 }
 
+TEST_F(TextTest, ShrinkToFitSetsAnOverflowingTextSmallerAndLeavesAFittingOneAlone) {
+    const float full = WidthOf("x2147483647");
+    struct Case {
+        float width;
+        float height;
+        bool shrinks;
+    };
+    const Case cases[] = {
+        {full + 10, 200, false},
+        {full * 0.4f, 200, true},  // too wide
+        {full + 10, 20, true},     // too tall for one line at 40
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        Text& label = Label("x2147483647", c.width, false);
+        label.rectTransform().SetSizeDelta({c.width, c.height});
+        label.shrinkToFit = true;
+        const TextLayout& layout = label.Layout();
+        ASSERT_EQ(layout.lineCount(), 1);
+        EXPECT_LE(layout.lines()[0].width, c.width);
+        EXPECT_LE(layout.height(), c.height);
+        EXPECT_EQ(layout.lines()[0].width < full * 0.99f, c.shrinks);
+        EXPECT_EQ(label.fontSize, 40) << "the field stays as the scene set it";
+        Destroy(label.gameObject());
+    }
+}
+
 TEST_F(TextTest, AFontFileThatIsNotAFontIsReportedAndTextStillLaysOut) {
     std::filesystem::create_directories(dataDir() / "fonts");
     std::ofstream(dataDir() / "fonts" / "DejaVuSans.ttf") << "not a font";

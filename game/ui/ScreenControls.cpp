@@ -1,0 +1,122 @@
+#include "game/ui/ScreenControls.h"
+
+#include <algorithm>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Screen.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiDrawOrder.h"
+
+namespace game {
+namespace {
+
+using engine::GameObject;
+using engine::UiRect;
+
+struct Drawn {
+    engine::Graphic* graphic;
+    UiRect rect;
+};
+
+UiRect RectOf(const GameObject& object) {
+    const auto* rect = object.GetComponent<engine::RectTransform>();
+    return rect ? rect->screenRect() : UiRect{};
+}
+
+bool Inside(const UiRect& inner, const UiRect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.xMax() <= outer.xMax() &&
+           inner.yMax() <= outer.yMax();
+}
+
+bool Meets(const UiRect& a, const UiRect& b) {
+    return std::min(a.xMax(), b.xMax()) > std::max(a.x, b.x) &&
+           std::min(a.yMax(), b.yMax()) > std::max(a.y, b.y);
+}
+
+bool InsideButton(const GameObject& object) {
+    for (const engine::Transform* t = &object.transform(); t; t = t->parent()) {
+        if (t->gameObject().GetComponent<engine::Button>()) return true;
+    }
+    return false;
+}
+
+bool IsCanvas(const GameObject& object) {
+    return object.GetComponent<engine::Canvas>() != nullptr;
+}
+
+// A label's box: the image right around it when that image holds nothing else a player reads or taps.
+GameObject& BoxOf(GameObject& label) {
+    engine::Transform* parent = label.transform().parent();
+    if (!parent) return label;
+    GameObject& box = parent->gameObject();
+    if (IsCanvas(box) || !box.GetComponent<engine::Image>()) return label;
+    if (!box.GetComponentsInChildren<engine::Button>().empty()) return label;
+    if (box.GetComponentsInChildren<engine::Text>().size() != 1) return label;
+    return box;
+}
+
+std::string PathBelowCanvas(const GameObject& object) {
+    std::string path = object.name();
+    for (const engine::Transform* t = object.transform().parent(); t && !IsCanvas(t->gameObject());
+         t = t->parent()) {
+        path = t->gameObject().name() + "/" + path;
+    }
+    return path;
+}
+
+bool IsOpaquePanel(const engine::Graphic& graphic) {
+    const auto* image = dynamic_cast<const engine::Image*>(&graphic);
+    return image && image->sprite.empty() && image->drawColor().a >= 0.999f;
+}
+
+bool Related(const GameObject& a, const GameObject& b) {
+    return a.transform().IsChildOf(b.transform()) || b.transform().IsChildOf(a.transform());
+}
+
+// Some opaque panel drawn after `index` hides all of the control.
+bool Covered(const GameObject& control, const UiRect& rect, const std::vector<Drawn>& drawn,
+             std::size_t index) {
+    for (std::size_t j = index + 1; j < drawn.size(); ++j) {
+        const Drawn& d = drawn[j];
+        if (IsOpaquePanel(*d.graphic) && Inside(rect, d.rect) && !Related(control, d.graphic->gameObject()))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<ScreenControl> VisibleControls() {
+    std::vector<Drawn> drawn;
+    engine::VisitGraphicsInDrawOrder([&](engine::Graphic& graphic) {
+        drawn.push_back({&graphic, RectOf(graphic.gameObject())});
+    });
+    const UiRect screen{0, 0, static_cast<float>(engine::Screen::width()),
+                        static_cast<float>(engine::Screen::height())};
+
+    std::vector<const GameObject*> seen;
+    std::vector<ScreenControl> controls;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        engine::Graphic& graphic = *drawn[i].graphic;
+        GameObject* control = &graphic.gameObject();
+        if (!control->GetComponent<engine::Button>()) {
+            const auto* label = dynamic_cast<const engine::Text*>(&graphic);
+            if (!label || label->text.empty() || label->drawColor().a <= 0 || InsideButton(*control))
+                continue;
+            control = &BoxOf(*control);
+        }
+        if (std::find(seen.begin(), seen.end(), control) != seen.end()) continue;
+        seen.push_back(control);
+        const UiRect rect = RectOf(*control);
+        if (!Meets(rect, screen) || Covered(*control, rect, drawn, i)) continue;
+        controls.push_back({PathBelowCanvas(*control), rect});
+    }
+    return controls;
+}
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/UiRect.h"
+
+namespace game {
+
+// One control a player reads or taps, where it is on the screen now.
+struct ScreenControl {
+    // Its path below its canvas, "HUD/Money".
+    std::string name;
+    // Screen pixels, origin at the bottom left, as taps are given.
+    engine::UiRect rect;
+};
+
+// The controls on the screen now, back to front: every button, and every label outside a button. A label
+// alone in a box of its own (an image holding no other control, like the level badge or the money counter)
+// is reported as that box, with its icon. A control counts when part of it lies on the screen and no
+// opaque panel drawn after it covers all of it.
+std::vector<ScreenControl> VisibleControls();
+
+}  // namespace game

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "MainSceneFixture.h"
+#include "game/core/GameController.h"
+#include "game/ui/ScreenControls.h"
+#include "game/ui/UIController.h"
+#include "platform/engine/Screen.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+using engine::UiRect;
+
+// Rectangles meet or leave the screen only by more than rounding.
+constexpr float kSlack = 0.5f;
+
+struct ScreenSize {
+    const char* name;
+    int width, height;
+};
+
+// Portrait phones from the shortest to the tallest in use, and a tablet.
+const ScreenSize kScreens[] = {
+    {"9:16", 1080, 1920}, {"9:19.5", 1080, 2340}, {"9:21", 1080, 2520}, {"3:4", 1536, 2048}};
+
+std::string Describe(const UiRect& r) {
+    return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.width) + " x " +
+           std::to_string(r.height) + ")";
+}
+
+bool Inside(const UiRect& inner, const UiRect& outer) {
+    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+           inner.xMax() <= outer.xMax() + kSlack && inner.yMax() <= outer.yMax() + kSlack;
+}
+
+bool Overlap(const UiRect& a, const UiRect& b) {
+    return std::min(a.xMax(), b.xMax()) - std::max(a.x, b.x) > kSlack &&
+           std::min(a.yMax(), b.yMax()) - std::max(a.y, b.y) > kSlack;
+}
+
+// Every screen the player meets, on every screen shape, with the largest money the record holds: each
+// control found lies whole on the screen, no two overlap, a control's icons and labels lie inside it, and
+// every one-line label fits its box.
+class ScreenLayoutTest : public scenes_tests::MainSceneFixture {
+protected:
+    void OpenWithLargeMoney(const ScreenSize& size) {
+        engine::Screen::SetSize(size.width, size.height);
+        OpenMain();
+        game::GameController::Instance()->GetGameData().money = INT_MAX;
+        game::UIController::Instance()->SetMoneyText();
+        Step();
+    }
+
+    void ExpectFits() {
+        const std::vector<game::ScreenControl> controls = game::VisibleControls();
+        ASSERT_FALSE(controls.empty());
+        const UiRect screen{0, 0, static_cast<float>(engine::Screen::width()),
+                            static_cast<float>(engine::Screen::height())};
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            const game::ScreenControl& c = controls[i];
+            EXPECT_TRUE(Inside(c.rect, screen)) << c.name << " " << Describe(c.rect) << " leaves the screen";
+            for (std::size_t j = i + 1; j < controls.size(); ++j) {
+                EXPECT_FALSE(Overlap(c.rect, controls[j].rect))
+                    << c.name << " " << Describe(c.rect) << " overlaps " << controls[j].name << " "
+                    << Describe(controls[j].rect);
+            }
+            ExpectPartsInside(c);
+        }
+        ExpectLabelsFitTheirBoxes();
+    }
+
+private:
+    void ExpectPartsInside(const game::ScreenControl& control) const {
+        engine::GameObject* object = Find("Canvas/" + control.name);
+        ASSERT_TRUE(object) << control.name;
+        for (const engine::Graphic* part : object->GetComponentsInChildren<engine::Graphic>()) {
+            const UiRect rect = part->GetComponent<engine::RectTransform>()->screenRect();
+            EXPECT_TRUE(Inside(rect, control.rect))
+                << part->gameObject().Path() << " " << Describe(rect) << " sticks out of " << control.name;
+        }
+    }
+
+    void ExpectLabelsFitTheirBoxes() const {
+        for (engine::Text* label : Find("Canvas")->GetComponentsInChildren<engine::Text>()) {
+            if (label->wrap || label->text.empty()) continue;
+            const float width = label->rectTransform().rect().width;
+            for (const engine::TextLine& line : label->Layout().lines()) {
+                EXPECT_LE(line.width, width + kSlack)
+                    << label->gameObject().Path() << " \"" << label->text << "\" runs out of its box";
+            }
+        }
+    }
+};
+
+TEST_F(ScreenLayoutTest, EveryScreenFitsEveryScreenShapeWithTheLargestMoney) {
+    struct State {
+        const char* name;
+        const char* button;                      // pressed to reach it, or none
+        void (game::GameController::*ending)();  // the level's end that shows it, or none
+        double settle;                           // seconds for its animations to finish
+    };
+    const State states[] = {
+        {"the HUD", nullptr, nullptr, 0},
+        {"the settings dropdown", "Canvas/Settings/SettingsButton", nullptr, 0.5},
+        {"the upgrade menu", "Canvas/Upgrades/UpgradeButton", nullptr, 1},
+        {"the win screen", nullptr, &game::GameController::CompleteGame, 3},
+        {"the lose screen", nullptr, &game::GameController::LoseGame, 1},
+    };
+    for (const ScreenSize& size : kScreens) {
+        for (const State& state : states) {
+            SCOPED_TRACE(std::string(state.name) + " at " + size.name);
+            OpenWithLargeMoney(size);
+            if (state.button) Click(state.button);
+            if (state.ending) (game::GameController::Instance()->*state.ending)();
+            StepSeconds(state.settle);
+            ExpectFits();
+        }
+    }
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+}  // namespace
