@@ -40,6 +40,12 @@ protected:
     // The save file in this test's save folder, as voxelsort-save reads it.
     nlohmann::json SavedRecord();
 
+    // Which screens a dump shows (its "ui" without the layout of their controls).
+    static nlohmann::json Screens(nlohmann::json dump) {
+        dump["ui"].erase("layout");
+        return dump["ui"];
+    }
+
     // Empties the save folder, so the next run starts with a fresh record.
     void ClearSave();
 

@@ -44,7 +44,7 @@ TEST_F(LevelFlowScriptTest, ABotWinGoesThroughTheWinScreenToLevelTwoAndTheSaveFi
     const std::size_t winScreen = at(complete, [](json& d) { return d["ui"]["win"] == true; });
     ASSERT_LT(winScreen, dumps.size());
     json& win = dumps[winScreen];
-    EXPECT_EQ(win["ui"], json({{"inGame", false}, {"levelEnd", true}, {"win", true}, {"lose", false}}));
+    EXPECT_EQ(Screens(win), json({{"inGame", false}, {"levelEnd", true}, {"win", true}, {"lose", false}}));
     EXPECT_EQ(win["started"], false);
     EXPECT_NEAR(win["time"].get<double>() - show["time"].get<double>(), 5.0, 0.3) << "the show lasts 5 s";
     EXPECT_EQ(ReportsBetween(dumps, 0, winScreen + 1),
@@ -59,7 +59,7 @@ TEST_F(LevelFlowScriptTest, ABotWinGoesThroughTheWinScreenToLevelTwoAndTheSaveFi
     EXPECT_EQ(next["started"], true);
     EXPECT_EQ(next["camera"], "Camera1");
     EXPECT_EQ(next["voxels"]["paid"], 0);
-    EXPECT_EQ(next["ui"], json({{"inGame", true}, {"levelEnd", false}, {"win", false}, {"lose", false}}));
+    EXPECT_EQ(Screens(next), json({{"inGame", true}, {"levelEnd", false}, {"win", false}, {"lose", false}}));
     EXPECT_EQ(ReportsBetween(dumps, winScreen + 1, nextLevel + 1),
               json::parse(R"([{"event": "started", "level": 2}])"));
 

@@ -74,7 +74,8 @@ TEST_F(PlayScriptTest, TheProgramOpensOnTheLoadingSceneAndGoesOnToLevelOneDealtA
     json& loading = run.dumps[0];
     EXPECT_EQ(loading["level"], nullptr) << "no game yet while the loading scene shows";
     EXPECT_EQ(loading["slots"], json::array());
-    EXPECT_EQ(loading["ui"], json({{"inGame", false}, {"levelEnd", false}, {"win", false}, {"lose", false}}));
+    EXPECT_EQ(Screens(loading),
+              json({{"inGame", false}, {"levelEnd", false}, {"win", false}, {"lose", false}}));
 
     json& d = run.dumps[1];
     EXPECT_EQ(d["level"], 0);
@@ -87,7 +88,13 @@ TEST_F(PlayScriptTest, TheProgramOpensOnTheLoadingSceneAndGoesOnToLevelOneDealtA
     EXPECT_EQ(d["selected"], nullptr);
     EXPECT_EQ(d["tutorialShown"], false);
     EXPECT_EQ(d["camera"], "Camera1");
-    EXPECT_EQ(d["ui"], json({{"inGame", true}, {"levelEnd", false}, {"win", false}, {"lose", false}}));
+    EXPECT_EQ(Screens(d), json({{"inGame", true}, {"levelEnd", false}, {"win", false}, {"lose", false}}));
+    std::vector<std::string> controls;
+    for (const json& c : d["ui"]["layout"]) controls.push_back(c["name"]);
+    for (const char* name :
+         {"HUD/LevelBadge", "HUD/Money", "HUD/AddBlockButton", "Settings/SettingsButton"}) {
+        EXPECT_NE(std::find(controls.begin(), controls.end(), name), controls.end()) << name;
+    }
     EXPECT_EQ(d["voxels"]["paid"], 0);
     EXPECT_GT(d["voxels"]["total"], 0);
     EXPECT_EQ(d["sdk"], json::parse(R"([{"event": "started", "level": 1}])"));
@@ -209,7 +216,7 @@ TEST_F(PlayScriptTest, PressingAddBlockUntilNoRoomIsLeftLosesAndTheLoseScreenRes
     json& lost = run.dumps[0];
     EXPECT_EQ(lost["finished"], true);
     EXPECT_EQ(lost["started"], false);
-    EXPECT_EQ(lost["ui"], json({{"inGame", false}, {"levelEnd", true}, {"win", false}, {"lose", true}}));
+    EXPECT_EQ(Screens(lost), json({{"inGame", false}, {"levelEnd", true}, {"win", false}, {"lose", true}}));
     EXPECT_TRUE(Has(lost["sdk"], {{"event", "failed"}, {"level", 1}})) << lost["sdk"];
     EXPECT_TRUE(Has(lost["haptics"], "preset Failure")) << lost["haptics"];
 
@@ -218,7 +225,7 @@ TEST_F(PlayScriptTest, PressingAddBlockUntilNoRoomIsLeftLosesAndTheLoseScreenRes
     EXPECT_EQ(again["attempt"], 2);
     EXPECT_EQ(again["started"], true);
     EXPECT_EQ(again["finished"], false);
-    EXPECT_EQ(again["ui"], json({{"inGame", true}, {"levelEnd", false}, {"win", false}, {"lose", false}}));
+    EXPECT_EQ(Screens(again), json({{"inGame", true}, {"levelEnd", false}, {"win", false}, {"lose", false}}));
     EXPECT_EQ(Counts(BoardOf(again)), Counts(board)) << "the level is dealt afresh";
     EXPECT_EQ(again["sdk"], json::parse(R"([{"event": "started", "level": 1}])"));
 }
