@@ -1,5 +1,7 @@
 #include "tools/icongen/Icons.h"
 
+#include <utility>
+
 namespace icongen {
 
 namespace {
@@ -46,18 +48,21 @@ IconCanvas MakeStarFill() {
 }
 
 IconCanvas MakeHand() {
-    // A pointing hand, index finger up; its fingertip is the top centre of the finger at about (-0.1, 0.86).
-    const Shape finger = Capsule({-0.1f, 0.05f}, {-0.1f, 0.72f}, 0.14f);
-    const Shape folded[] = {Capsule({0.04f, 0.02f}, {0.3f, 0.02f}, 0.13f),
-                            Capsule({0.06f, -0.21f}, {0.34f, -0.21f}, 0.13f),
-                            Capsule({0.08f, -0.43f}, {0.3f, -0.43f}, 0.12f)};
-    const Shape palm = RoundedBox({0.05f, -0.28f}, {0.33f, 0.34f}, 0.2f);
-    const Shape thumb = Capsule({-0.22f, -0.2f}, {-0.46f, 0.06f}, 0.12f);
+    // A hand pointing down, drawn as a hand pointing up turned half round: its fingertip, the bottom centre
+    // of the finger at about (0.1, -0.86), is the picture's pivot. The hand stands above what it points at,
+    // so it never hides the block it shows and a button at the bottom of the screen never cuts it off.
+    auto down = [](Shape shape) { return Rotated(std::move(shape), {0, 0}, 180); };
+    const Shape finger = down(Capsule({-0.1f, 0.05f}, {-0.1f, 0.72f}, 0.14f));
+    const Shape folded[] = {down(Capsule({0.04f, 0.02f}, {0.3f, 0.02f}, 0.13f)),
+                            down(Capsule({0.06f, -0.21f}, {0.34f, -0.21f}, 0.13f)),
+                            down(Capsule({0.08f, -0.43f}, {0.3f, -0.43f}, 0.12f))};
+    const Shape palm = down(RoundedBox({0.05f, -0.28f}, {0.33f, 0.34f}, 0.2f));
+    const Shape thumb = down(Capsule({-0.22f, -0.2f}, {-0.46f, 0.06f}, 0.12f));
     Shape hand = Union(Union(finger, palm), thumb);
     for (const Shape& f : folded) {
         hand = Union(hand, f);
     }
-    const Shape cuff = RoundedBox({0.05f, -0.76f}, {0.3f, 0.11f}, 0.05f);
+    const Shape cuff = down(RoundedBox({0.05f, -0.76f}, {0.3f, 0.11f}, 0.05f));
     const Color ink = Hex(0x2B2D42);
 
     IconCanvas canvas;

@@ -6,8 +6,13 @@
 
 #include "MainSceneFixture.h"
 #include "game/core/GameController.h"
+#include "game/feedback/Tutorial.h"
+#include "game/puzzle/Block.h"
+#include "game/puzzle/Slot.h"
+#include "game/puzzle/SlotController.h"
 #include "game/ui/ScreenControls.h"
 #include "game/ui/UIController.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/Screen.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -123,6 +128,39 @@ TEST_F(ScreenLayoutTest, EveryScreenFitsEveryScreenShapeWithTheLargestMoney) {
         }
     }
     EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+TEST_F(ScreenLayoutTest, TheTutorialHandStandsAboveWhatItPointsAtAndOnTheScreen) {
+    for (const ScreenSize& size : kScreens) {
+        SCOPED_TRACE(size.name);
+        engine::Screen::SetSize(size.width, size.height);
+        OpenMain();
+        game::Tutorial* tutorial = game::Tutorial::Instance();
+        engine::GameObject* hand = Find("Canvas/TutorialHand");
+        ASSERT_TRUE(tutorial && hand);
+        for (int frame = 0; frame < 120 && tutorial->TutorialIndex != 0; ++frame) Step();
+        ASSERT_EQ(tutorial->TutorialIndex, 0) << "the first level opens on the tutorial's first tap";
+        StepSeconds(0.2);
+        const UiRect screen{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
+        const UiRect onBoard = hand->GetComponent<engine::RectTransform>()->screenRect();
+        EXPECT_TRUE(Inside(onBoard, screen)) << Describe(onBoard);
+        auto* board = engine::Engine::Current()->activeScene().FindObjectOfType<game::SlotController>();
+        for (const game::Slot* slot : board->Slots()) {
+            for (const game::Block* block : slot->Blocks()) {
+                const engine::Vector3 p =
+                    engine::Camera::main()->WorldToScreenPoint(block->transform().position());
+                EXPECT_FALSE(onBoard.Contains({p.x, p.y}))
+                    << block->gameObject().Path() << " is under the hand";
+            }
+        }
+        // The add-block step points at the button at the bottom of the screen.
+        const UiRect button =
+            Find("Canvas/HUD/AddBlockButton")->GetComponent<engine::RectTransform>()->screenRect();
+        tutorial->ShowAtUI(button.center());
+        StepSeconds(0.6);
+        const UiRect atButton = hand->GetComponent<engine::RectTransform>()->screenRect();
+        EXPECT_TRUE(Inside(atButton, screen)) << Describe(atButton);
+    }
 }
 
 }  // namespace
