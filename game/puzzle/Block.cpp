@@ -40,6 +40,18 @@ void Block::Initialize(const engine::Color& color) {
     if (engine::MeshRenderer* renderer = _meshRenderer.Get()) renderer->material.color = color;
 }
 
+void Block::SetSymbol(int colorIndex, bool shown) {
+    _colorIndex = colorIndex;
+    ShowSymbol(shown);
+}
+
+void Block::ShowSymbol(bool shown) {
+    engine::MeshRenderer* renderer = _meshRenderer.Get();
+    if (!renderer) return;
+    renderer->symbol = shown && _colorIndex >= 0 ? _colorIndex % engine::MeshRenderer::kSymbolCount
+                                                 : engine::MeshRenderer::kNoSymbol;
+}
+
 void Block::CompleteRunningTweens() {
     CompleteIfRunning(_rotateTween);
     CompleteIfRunning(_jumpTween);

@@ -36,6 +36,9 @@ public:
 
     // Stores the colour and paints the block and its burst with it.
     void Initialize(const engine::Color& color);
+    // The block's colour as an index of its slot's palette gives its symbol, drawn when `shown`.
+    void SetSymbol(int colorIndex, bool shown);
+    void ShowSymbol(bool shown);
     // Glides to a world position at _speed units per second.
     void Move(const engine::Vector3& position);
     // Hops to a world position, turning over on the way; longer for a larger multiplier.
@@ -61,6 +64,7 @@ private:
     engine::TweenHandle _rotateTween;
     engine::TweenHandle _jumpTween;
     engine::Color _color;
+    int _colorIndex = -1;
 };
 
 }  // namespace game

@@ -5,18 +5,26 @@
 #include "game/feedback/CameraController.h"
 #include "game/feedback/HapticFeedbackController.h"
 #include "game/puzzle/Block.h"
+#include "game/puzzle/RefusalShake.h"
 #include "game/puzzle/SameColor.h"
 #include "game/puzzle/SlotController.h"
 #include "game/puzzle/VoxelModel.h"
+#include "game/ui/PreferencesController.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Instantiate.h"
 #include "platform/engine/Random.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace game {
 namespace {
 constexpr float kClearDelay = 0.3f;
 constexpr float kBurstInterval = 0.05f;
+
+bool SymbolsShown() {
+    const PreferencesController* preferences = PreferencesController::Instance();
+    return preferences && preferences->symbols();
+}
 }  // namespace
 
 void Slot::Start() {
@@ -81,6 +89,7 @@ void Slot::InstantiateBlocks(int blockCount, bool playAnimation) {
         Block* block = engine::Instantiate(_blockTemplate->gameObject()).GetComponent<Block>();
         const int k = engine::Random::Range(0, static_cast<int>(_blockColors.size()));
         block->Initialize(_blockColors[static_cast<std::size_t>(k)]);
+        block->SetSymbol(k, SymbolsShown());
         AddBlock(*block);
         if (playAnimation) block->PlaySpawnAnimation();
     }
@@ -137,7 +146,7 @@ void Slot::SetOutline(bool active) {
     for (Block* block : GetTopColumn()) block->SetOutline(active);
 }
 
-void Slot::SendBlocksTo(Slot& targetSlot) {
+std::vector<Block*> Slot::SendBlocksTo(Slot& targetSlot) {
     const std::vector<Block*> column = GetTopColumn();
     const int length = static_cast<int>(column.size());
     const int n = std::clamp(length, 0, std::max(targetSlot.EmptyBlockCount(), 0));
@@ -152,6 +161,34 @@ void Slot::SendBlocksTo(Slot& targetSlot) {
     _slotController->RestrictInput();
     if (auto* haptics = HapticFeedbackController::Instance()) haptics->VibrateRigid();
     if (n > 0) _slotController->onDrop.Invoke();
+    return moved;
+}
+
+bool Slot::ReleaseTopBlocks(const std::vector<Block*>& blocks) {
+    if (blocks.size() > _blocks.size()) return false;
+    const std::size_t first = _blocks.size() - blocks.size();
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        if (!blocks[i] || _blocks[first + i].Get() != blocks[i]) return false;
+    }
+    _blocks.resize(first);
+    return true;
+}
+
+void Slot::ShowSymbols(bool shown) {
+    for (Block* block : Blocks()) {
+        if (block) block->ShowSymbol(shown);
+    }
+}
+
+void Slot::ShowRefusal() {
+    for (engine::Transform* child : transform().children()) {
+        if (&child->gameObject() == _blockHolder.Get()) continue;
+        if (auto* lane = child->gameObject().GetComponent<engine::MeshRenderer>()) {
+            auto* shake = lane->GetComponent<RefusalShake>();
+            (shake ? *shake : lane->gameObject().AddComponent<RefusalShake>()).Play(*lane);
+            return;
+        }
+    }
 }
 
 void Slot::TakeBlocksFrom(Slot& /*sourceSlot*/, const std::vector<Block*>& blocks) {
@@ -167,13 +204,19 @@ void Slot::TakeBlocksFrom(Slot& /*sourceSlot*/, const std::vector<Block*>& block
     _slotController->CheckForLoss();
 }
 
-void Slot::TryToClearSlot() {
-    if (BlockCount() < _maxBlockCount) return;
+bool Slot::IsClearing() const {
+    if (BlockCount() < _maxBlockCount) return false;
     const Block* top = TopBlock();
     for (const auto& block : _blocks) {
-        if (!SameColor(block->Color(), top->Color())) return;
+        if (!SameColor(block->Color(), top->Color())) return false;
     }
+    return true;
+}
+
+void Slot::TryToClearSlot() {
+    if (!IsClearing()) return;
     _slotController->RestrictInput();
+    _slotController->DropHistory();
     Invoke(&Slot::ClearSlot, kClearDelay);
 }
 

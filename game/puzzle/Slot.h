@@ -39,11 +39,21 @@ public:
     // The stack, bottom block first.
     std::vector<Block*> Blocks() const;
     int MaxBlockCount() const { return _maxBlockCount; }
+    // Full of one colour: its clear is due.
+    bool IsClearing() const;
 
     void Select();
     void Deselect();
-    void SendBlocksTo(Slot& targetSlot);
+    // Returns the blocks that moved, bottom first (none when the target has no room).
+    std::vector<Block*> SendBlocksTo(Slot& targetSlot);
     void TakeBlocksFrom(Slot& sourceSlot, const std::vector<Block*>& blocks);
+    // Lets go of `blocks` when they are the top of the stack, in order, so they can hop back to the slot
+    // they came from; false, and nothing changes, when they are not.
+    bool ReleaseTopBlocks(const std::vector<Block*>& blocks);
+    // Shows the lane's symbols of the blocks' colours, or hides them.
+    void ShowSymbols(bool shown);
+    // A tap that was refused: the lane shakes briefly, tinted.
+    void ShowRefusal();
     void AddRandomBlocks(int count);
 
     // The first rule of the board this slot's data breaks (capacity, initial count, palette, block

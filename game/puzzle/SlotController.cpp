@@ -4,12 +4,16 @@
 #include "game/feedback/CameraController.h"
 #include "game/feedback/HapticFeedbackController.h"
 #include "game/feedback/Tutorial.h"
+#include "game/puzzle/BoardState.h"
 #include "game/puzzle/Block.h"
+#include "game/puzzle/MoveChooser.h"
 #include "game/puzzle/SameColor.h"
 #include "game/puzzle/Slot.h"
 #include "game/puzzle/VoxelModel.h"
+#include "game/ui/PreferencesController.h"
 #include "game/ui/UIController.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 
@@ -37,6 +41,9 @@ void SlotController::Start() {
     }
     if (game::VoxelModel* model = _voxelModel.Get()) model->OnWin.AddListener(this, &SlotController::OnWin);
     if (auto* game = GameController::Instance()) game->onLevelChanged.AddListener(this, &SlotController::LeaveLevel);
+    if (auto* preferences = PreferencesController::Instance())
+        preferences->onSymbolsChanged.AddListener(this, &SlotController::ApplySymbols);
+    _lastMoveTime = engine::Time::timeAsDouble();
     if (auto* camera = CameraController::Instance()) camera->SetCameraStatus(CameraStatus::Camera1, 0);
     StartCoroutine(WaitAndShowFirstTutorial());
 }
@@ -52,6 +59,7 @@ void SlotController::OnDestroy() {
 void SlotController::LeaveLevel(int /*level*/) {
     // A level left at the first step takes its pair with it; the next board shows the first step anew.
     // This runs as the level is torn down, before the next board's tutorial routine looks at the step.
+    HideHint();
     Tutorial* tutorial = Tutorial::Instance();
     if (!tutorial || tutorial->TutorialIndex != 0) return;
     tutorial->Hide();
@@ -84,6 +92,7 @@ void SlotController::Deselect() {
 }
 
 void SlotController::SelectSlot(Slot& slot) {
+    HideHint();
     Slot* selected = _selectedSlot.Get();
     if (selected == &slot) {
         Deselect();
@@ -95,10 +104,18 @@ void SlotController::SelectSlot(Slot& slot) {
         const Block* source = selected->TopBlock();
         const bool accepted = !target || (source && SameColor(source->Color(), target->Color()));
         if (accepted) {
-            selected->SendBlocksTo(slot);
+            std::vector<Block*> moved = selected->SendBlocksTo(slot);
+            // The move that schedules a clear dropped the history; that move is paid for and stays.
+            if (!moved.empty() && !slot.IsClearing()) {
+                MoveHistory::Move move{selected, &slot, {}};
+                for (Block* block : moved) move.blocks.emplace_back(block);
+                _history.Push(std::move(move));
+            }
+            _lastMoveTime = engine::Time::timeAsDouble();
             Deselect();
         } else {
             Deselect();
+            slot.ShowRefusal();
             if (auto* haptics = Haptics()) haptics->VibrateWarning();
         }
     }
@@ -131,12 +148,15 @@ void SlotController::CheckForLoss() {
     }
     _isFinished = true;
     _isLost = true;
+    HideHint();
     if (auto* game = GameController::Instance()) game->LoseGame();
     if (auto* haptics = Haptics()) haptics->VibrateFailure();
 }
 
 void SlotController::AddBlock() {
     if (_selectedSlot) Deselect();
+    HideHint();
+    _history.Clear();
     for (Slot* slot : Slots()) slot->AddRandomBlocks(_blockCount);
 
     GameController* game = GameController::Instance();
@@ -153,6 +173,8 @@ void SlotController::OnWin() {
         return;
     }
     _isFinished = true;
+    HideHint();
+    _history.Clear();
     if (auto* camera = CameraController::Instance()) camera->SetCameraStatus(CameraStatus::Camera2, 0);
     Invoke(&SlotController::Win, kWinDelay);
     if (engine::GameObject* mesh = _mesh.Get()) {
@@ -161,6 +183,77 @@ void SlotController::OnWin() {
             .SetEase(engine::Ease::Linear);
     }
     if (auto* haptics = Haptics()) haptics->VibrateSuccess();
+}
+
+bool SlotController::CanUndo() const {
+    return !_isFinished && !_isInputRestricted && !_history.Empty();
+}
+
+bool SlotController::Undo() {
+    if (!CanUndo()) return false;
+    const MoveHistory::Move move = _history.Pop();
+    Slot* source = move.source.Get();
+    Slot* target = move.target.Get();
+    std::vector<Block*> blocks;
+    for (const auto& block : move.blocks) blocks.push_back(block.Get());
+    HideHint();
+    if (_selectedSlot) Deselect();
+    if (!source || !target || !target->ReleaseTopBlocks(blocks)) {
+        // The board no longer matches what was recorded; nothing older can be taken back either.
+        _history.Clear();
+        return false;
+    }
+    source->TakeBlocksFrom(*target, blocks);
+    RestrictInput();
+    _lastMoveTime = engine::Time::timeAsDouble();
+    if (auto* haptics = Haptics()) haptics->VibrateRigid();
+    onDrop.Invoke();
+    return true;
+}
+
+bool SlotController::CanHint() const {
+    if (_isFinished || _isInputRestricted) return false;
+    const GameController* game = GameController::Instance();
+    const Tutorial* tutorial = Tutorial::Instance();
+    if (!tutorial) return false;
+    return !game || game->GetGameData().HasTutorialShown || tutorial->TutorialIndex < 0;
+}
+
+bool SlotController::ShowHint() {
+    if (!CanHint()) return false;
+    if (_selectedSlot) Deselect();
+    Tutorial* tutorial = Tutorial::Instance();
+    const std::vector<Slot*> slots = Slots();
+    const Decision move = ChooseMove(ReadBoard(*this));
+    if (move.addBlocks) {
+        engine::Button* button = _addBlockButton.Get();
+        if (!button) return false;
+        const engine::Vector3 at = button->transform().position();
+        tutorial->ShowAtUI({at.x, at.y});
+        _hint = Hint{};
+        return true;
+    }
+    const Slot& from = *slots[static_cast<std::size_t>(move.source)];
+    const Slot& to = *slots[static_cast<std::size_t>(move.target)];
+    tutorial->Show(from.transform().position() + kTutorialOffset, to.transform().position() + kTutorialOffset);
+    _hint = Hint{move.source, move.target};
+    return true;
+}
+
+void SlotController::HideHint() {
+    if (!_hint) return;
+    _hint.reset();
+    if (Tutorial* tutorial = Tutorial::Instance()) tutorial->Hide();
+}
+
+double SlotController::IdleSeconds() const {
+    return engine::Time::timeAsDouble() - _lastMoveTime;
+}
+
+void SlotController::ApplySymbols() {
+    const PreferencesController* preferences = PreferencesController::Instance();
+    const bool shown = preferences && preferences->symbols();
+    for (Slot* slot : Slots()) slot->ShowSymbols(shown);
 }
 
 void SlotController::Win() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <vector>
+
+#include "game/puzzle/MoveHistory.h"
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
@@ -50,9 +53,34 @@ public:
     // The slots in the order they registered.
     std::vector<Slot*> Slots() const;
 
+    // Undo: the moves that can be taken back, newest last; a scheduled clear, an add-block press and the
+    // end of the level drop them.
+    int UndoSteps() const { return _history.Count(); }
+    // The board is at rest and has a move to take back.
+    bool CanUndo() const;
+    // Takes back the newest move, its blocks hopping back the way they came. False (nothing changes)
+    // when the board cannot undo now.
+    bool Undo();
+    void DropHistory() { _history.Clear(); }
+
+    // Hint: one good move (slot indices), or both -1 for the add-block button.
+    struct Hint {
+        int from = -1;
+        int to = -1;
+    };
+    // The board is at rest and the hand is free (the first-play tutorial is not using it).
+    bool CanHint() const;
+    // Shows the move chooser's move with the hand until the next tap, press or undo. False when refused.
+    bool ShowHint();
+    const std::optional<Hint>& ShownHint() const { return _hint; }
+    // Game time since the last move or undo, or since the board was dealt.
+    double IdleSeconds() const;
+
 private:
     void ReleaseInput();
     void LeaveLevel(int level);
+    void HideHint();
+    void ApplySymbols();
     void AddBlock();
     void OnWin();
     void Win();
@@ -76,6 +104,9 @@ private:
     // Set by the loss test; a model completed afterwards (by a clear that was due) is not a win.
     bool _isLost = false;
     bool _isInputRestricted = false;
+    MoveHistory _history;
+    std::optional<Hint> _hint;
+    double _lastMoveTime = 0;
 };
 
 }  // namespace game

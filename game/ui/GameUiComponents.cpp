@@ -1,12 +1,18 @@
 #include "game/ui/GameUiComponents.h"
 
+#include "game/ui/AssistController.h"
+#include "game/ui/CoinBonusUpgrade.h"
 #include "game/ui/DropdownController.h"
 #include "game/ui/DropdownHaptic.h"
 #include "game/ui/DropdownSound.h"
+#include "game/ui/DropdownSymbols.h"
 #include "game/ui/ExampleUpgrade.h"
+#include "game/ui/FreeUndoUpgrade.h"
 #include "game/ui/HiddenAtLevelEnd.h"
 #include "game/ui/LevelEndRewards.h"
 #include "game/ui/LoadingScene.h"
+#include "game/ui/MoneyCounter.h"
+#include "game/ui/PreferencesController.h"
 #include "game/ui/Storage.h"
 #include "game/ui/UIButtonController.h"
 #include "game/ui/UIController.h"
@@ -47,6 +53,14 @@ void RegisterGameUiComponents() {
     registry.Register<DropdownHaptic>("DropdownHaptic");
     registry.Register<UpgradeUI>("UpgradeUI");
     registry.Register<ExampleUpgrade>("ExampleUpgrade");
+    registry.Register<CoinBonusUpgrade>("CoinBonusUpgrade");
+    registry.Register<FreeUndoUpgrade>("FreeUndoUpgrade");
+    registry.Register<DropdownSymbols>("DropdownSymbols");
+    registry.Register<PreferencesController>("PreferencesController");
+    registry.Register<MoneyCounter>("MoneyCounter");
+    registry.Register<AssistController>("AssistController")
+        .Method("Undo", &AssistController::Undo)
+        .Method("Hint", &AssistController::Hint);
     registry.Register<UpgradeController>("UpgradeController")
         .Method("OpenUpgradeMenu", &UpgradeController::OpenUpgradeMenu)
         .Method("CloseUpgradeMenu", &UpgradeController::CloseUpgradeMenu)

@@ -1,33 +1,57 @@
 #include "game/ui/LevelEndRewards.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include "game/core/GameController.h"
 #include "game/feedback/MoneyParticleController.h"
 #include "game/levels/LevelController.h"
 #include "game/puzzle/VoxelModel.h"
+#include "game/ui/CoinBonusUpgrade.h"
 #include "game/ui/UIController.h"
+#include "game/ui/UpgradeController.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Text.h"
 
 namespace game {
 
 void LevelEndRewards::Start() {
     if (GameController* game = GameController::Request())
         game->onComplete.AddListener(this, &LevelEndRewards::RewardWin);
+    if (UpgradeController* upgrades = UpgradeController::Request()) {
+        upgrades->OnUpgradeInitialization.AddListener(this, &LevelEndRewards::ReadCoinBonusUpgrade);
+        upgrades->OnUpgrade.AddListener(this, &LevelEndRewards::ReadCoinBonusUpgrade);
+    }
+}
+
+void LevelEndRewards::ReadCoinBonusUpgrade() {
+    const UpgradeController* upgrades = UpgradeController::Instance();
+    if (const auto* upgrade = upgrades ? upgrades->Announced<CoinBonusUpgrade>() : nullptr)
+        _coinBonus = std::max(0.0f, upgrade->CurrentTier().Value);
+}
+
+int LevelEndRewards::Reward() const {
+    const GameController* game = GameController::Instance();
+    const int money = game ? game->GetLevelMoney() : 0;
+    return money + static_cast<int>(std::lround(static_cast<double>(money) * _coinBonus));
 }
 
 void LevelEndRewards::RewardWin() {
     if (UIController* ui = UIController::Instance()) ui->SetStars(_starCount);
-    GameController* game = GameController::Instance();
+    const int reward = Reward();
+    if (engine::Text* label = _rewardText.Get()) label->text = "+" + std::to_string(reward);
     MoneyParticleController* money = MoneyParticleController::Instance();
     const LevelController* levels = LevelController::Instance();
     engine::GameObject* level = levels ? levels->CurrentLevelObject() : nullptr;
     VoxelModel* model = level ? level->GetComponentInChildren<VoxelModel>() : nullptr;
-    if (!game || !money) return;
+    if (!money) return;
     if (!model) {
         engine::Debug::LogError("LevelEndRewards found no model in the level to burst the reward from");
         return;
     }
-    money->BurstMoneyOnObject(model->transform(), game->GetLevelMoney());
+    money->BurstMoneyOnObject(model->transform(), reward);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <typeindex>
 
 #include "platform/engine/Event.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Singleton.h"
 
 namespace engine {
@@ -30,13 +31,19 @@ public:
 
     std::type_index UpgradeType() const { return _upgradeType; }
     engine::GameObject* UpgradeObject() const { return _upgradeObject.Get(); }
+    // During either event: the upgrade it announces when that is a U, else null.
+    template <class U>
+    const U* Announced() const {
+        engine::GameObject* object = UpgradeObject();
+        return object && _upgradeType == typeid(U) ? object->GetComponent<U>() : nullptr;
+    }
 
     void RaiseUpgradeInitializatonEvent(engine::GameObject& upgradeObject, std::type_index upgradeType);
     void RaiseUpgradeEvent(engine::GameObject& upgradeObject, std::type_index upgradeType);
 
     void OpenUpgradeMenu();
     void CloseUpgradeMenu();
-    // Gives the player 3000 money, for the menu's test button.
+    // Gives the player 3000 money, for the debug panel's test button.
     void AddMoney();
 
 private:

@@ -46,6 +46,13 @@ IconCanvas MakePlus() {
     return Glyph(Union(Capsule({-0.55f, 0}, {0.55f, 0}, 0.16f), Capsule({0, -0.55f}, {0, 0.55f}, 0.16f)));
 }
 
+IconCanvas MakeSymbols() {
+    // Four of the shapes the blocks can carry, two by two.
+    return Glyph(Union(Union(Circle({-0.34f, 0.34f}, 0.24f), RoundedBox({0.34f, 0.34f}, {0.22f, 0.22f}, 0.03f)),
+                       Union(Polygon({{-0.6f, -0.56f}, {-0.34f, -0.1f}, {-0.08f, -0.56f}}, 0.03f),
+                             Star({0.34f, -0.34f}, 0.3f, 0.13f, 0.02f))));
+}
+
 IconCanvas MakeUpgrade() {
     return Glyph(Union(Polygon({{-0.6f, 0.02f}, {0, 0.68f}, {0.6f, 0.02f}}, 0.07f),
                        RoundedBox({0, -0.32f}, {0.22f, 0.42f}, 0.08f)));

@@ -13,6 +13,7 @@ IconCanvas MakeSoundOn();
 IconCanvas MakeSoundOff();
 IconCanvas MakeVibration();
 IconCanvas MakeVibrationOff();
+IconCanvas MakeSymbols();
 
 // Full-colour pictures and the panel (ColourIcons.cpp).
 IconCanvas MakeMoney();

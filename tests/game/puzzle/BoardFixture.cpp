@@ -66,7 +66,8 @@ json SlotNode(const std::string& level, int index, float x, const SlotSpec& layo
                {"_maxBlockCount", layout.capacity},
                {"_initialBlockCount", layout.initial},
                {"_spacing", kSpacing}}}},
-            {"children", {{{"name", "Holder"}}}}};
+            {"children",
+             {{{"name", "Lane"}, {"components", {{{"type", "MeshRenderer"}, {"mesh", 1}}}}}, {{"name", "Holder"}}}}};
 }
 
 json ModelNode(const std::string& level, const BoardSpec& layout) {
@@ -101,6 +102,12 @@ json MainScene(const std::vector<std::string>& levelDataFiles, const json& level
       {"name": "Tutorial", "components": [{"type": "Tutorial", "_hand": "Canvas/Hand", "_duration": 1,
         "_scaleFactor": 0.8}]},
       {"name": "InputController", "components": [{"type": "InputController"}]},
+      {"name": "PreferencesController", "components": [{"type": "PreferencesController"}]},
+      {"name": "UpgradeController", "components": [{"type": "UpgradeController"}]},
+      {"name": "FreeUndo", "components": [{"type": "FreeUndoUpgrade", "Tiers": [{"Price": 0, "Value": 0},
+        {"Price": 10, "Value": 1}, {"Price": 20, "Value": 2}]}]},
+      {"name": "Assist", "components": [{"type": "AssistController", "_undoButton": "Canvas/InGame/Undo",
+        "_hintButton": "Canvas/InGame/Hint", "prices": "prices.json"}]},
       {"name": "StarController", "components": [{"type": "StarController"}]},
       {"name": "Storage", "components": [{"type": "Storage", "confetti": "Confetti"}]},
       {"name": "Confetti", "active": false, "components": [{"type": "ParticleSystem"}]},
@@ -111,7 +118,11 @@ json MainScene(const std::vector<std::string>& levelDataFiles, const json& level
         {"name": "InGame", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
           "sizeDelta": [0, 0]}], "children": [
           {"name": "AddBlock", "components": [{"type": "RectTransform", "anchoredPosition": [0, -480],
-            "sizeDelta": [160, 100]}, {"type": "Image"}, {"type": "Button"}]}]},
+            "sizeDelta": [160, 100]}, {"type": "Image"}, {"type": "Button"}]},
+          {"name": "Undo", "components": [{"type": "RectTransform", "anchoredPosition": [200, -480],
+            "sizeDelta": [100, 100]}, {"type": "Image"}, {"type": "Button"}]},
+          {"name": "Hint", "components": [{"type": "RectTransform", "anchoredPosition": [200, -360],
+            "sizeDelta": [100, 100]}, {"type": "Image"}, {"type": "Button"}]}]},
         {"name": "LevelEnd", "active": false, "components": [{"type": "RectTransform"}], "children": [
           {"name": "Win", "components": [{"type": "RectTransform"}]},
           {"name": "Lose", "components": [{"type": "RectTransform"}]}]},
@@ -140,6 +151,7 @@ BoardFixture::BoardFixture() {
     std::filesystem::create_directories(documents);
     engine::Application::SetDataPath(documents);
     WriteDocument("block.json", BlockPrefab());
+    WriteDocument("prices.json", {{"undoPrice", kUndoPrice}, {"hintPrice", kHintPrice}});
     engine::Haptics::SetBackend(nullptr);
 }
 
@@ -239,9 +251,20 @@ void BoardFixture::TapSlot(int index) {
 }
 
 void BoardFixture::ClickAddBlock() {
-    const engine::Button* button = game::UIController::Instance()->AddBlockButton.Get();
-    QueueTap(button->GetComponent<engine::RectTransform>()->screenRect().center());
+    Click(*game::UIController::Instance()->AddBlockButton);
+}
+
+void BoardFixture::Click(const engine::Button& button) {
+    QueueTap(button.GetComponent<engine::RectTransform>()->screenRect().center());
     Step(2);
+}
+
+engine::Button& BoardFixture::UndoButton() const {
+    return *Object("Canvas/InGame/Undo").GetComponent<engine::Button>();
+}
+
+engine::Button& BoardFixture::HintButton() const {
+    return *Object("Canvas/InGame/Hint").GetComponent<engine::Button>();
 }
 
 std::vector<engine::HapticPreset> BoardFixture::TakeHaptics() {

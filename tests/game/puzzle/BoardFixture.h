@@ -8,6 +8,7 @@
 #include "platform/haptics/HapticPreset.h"
 
 namespace engine {
+class Button;
 class GameObject;
 // Failures name the preset.
 inline void PrintTo(HapticPreset preset, std::ostream* os) {
@@ -28,6 +29,9 @@ namespace board_tests {
 inline const std::string kRed = "#E53935FF";
 inline const std::string kBlue = "#1E88E5FF";
 inline const std::string kGreen = "#43A047FF";
+// What the fixture's price document asks for an undo and a hint past the free ones.
+inline constexpr int kUndoPrice = 20;
+inline constexpr int kHintPrice = 30;
 
 // One column of a test board: its places, its initial deal and its palette.
 struct SlotSpec {
@@ -48,7 +52,7 @@ struct BoardSpec {
 };
 
 // A main scene with the controllers the board talks to, a camera looking down on the board, the HUD's
-// add-block button and the tutorial hand. Levels are documents in a private data folder, built through
+// add-block, undo and hint buttons and the tutorial hand. Levels are documents in a private data folder, built through
 // the level controller as the game builds them.
 class BoardFixture : public testing_support::EngineFixture {
 protected:
@@ -76,6 +80,9 @@ protected:
     void TapSlot(int index);
     // A click on the HUD's add-block button through the event system (two frames).
     void ClickAddBlock();
+    void Click(const engine::Button& button);
+    engine::Button& UndoButton() const;
+    engine::Button& HintButton() const;
 
     // Presets that reached the haptics library since the last call.
     std::vector<engine::HapticPreset> TakeHaptics();

@@ -1,0 +1,110 @@
+#include "game/ui/AssistController.h"
+
+#include <algorithm>
+#include <string>
+
+#include "game/core/GameController.h"
+#include "game/levels/LevelController.h"
+#include "game/puzzle/SlotController.h"
+#include "game/ui/FreeUndoUpgrade.h"
+#include "game/ui/UpgradeController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+namespace game {
+namespace {
+std::string PriceLabel(int cost) {
+    return cost > 0 ? "$" + std::to_string(cost) : "FREE";
+}
+}  // namespace
+
+void AssistController::Start() {
+    if (engine::Button* button = _undoButton.Get()) button->onClick.AddListener(this, &AssistController::Undo);
+    if (engine::Button* button = _hintButton.Get()) button->onClick.AddListener(this, &AssistController::Hint);
+    if (UpgradeController* upgrades = UpgradeController::Request()) {
+        upgrades->OnUpgradeInitialization.AddListener(this, &AssistController::ReadFreeUndoUpgrade);
+        upgrades->OnUpgrade.AddListener(this, &AssistController::ReadFreeUndoUpgrade);
+    }
+}
+
+void AssistController::Update() {
+    Refresh(Board());
+}
+
+SlotController* AssistController::Board() {
+    const LevelController* levels = LevelController::Instance();
+    engine::GameObject* level = levels ? levels->CurrentLevelObject() : nullptr;
+    SlotController* board = level ? level->GetComponentInChildren<SlotController>() : nullptr;
+    if (board != _board.Get()) {
+        _board = engine::ComponentHandle<SlotController>(board);
+        _undosUsed = 0;
+        _hintsUsed = 0;
+    }
+    return board;
+}
+
+int AssistController::FreeUndosLeft() const {
+    return std::max(0, 1 + _upgradeFreeUndos - _undosUsed);
+}
+
+int AssistController::UndoCost() const {
+    return FreeUndosLeft() > 0 || !prices ? 0 : std::max(0, prices->undoPrice);
+}
+
+int AssistController::HintCost() const {
+    const SlotController* board = _board.Get();
+    const bool idle = board && board->IdleSeconds() >= kIdleForFreeHint;
+    return _hintsUsed == 0 || idle || !prices ? 0 : std::max(0, prices->hintPrice);
+}
+
+bool AssistController::Pay(int cost) const {
+    if (cost <= 0) return true;
+    GameController* game = GameController::Instance();
+    return game && game->SpendMoney(cost);
+}
+
+void AssistController::Undo() {
+    SlotController* board = Board();
+    if (!board || !board->CanUndo()) return;
+    const int cost = UndoCost();
+    const GameController* game = GameController::Instance();
+    if (cost > 0 && (!game || game->GetGameData().money < cost)) return;
+    if (!board->Undo()) return;
+    Pay(cost);
+    ++_undosUsed;
+    Refresh(board);
+}
+
+void AssistController::Hint() {
+    SlotController* board = Board();
+    if (!board || board->ShownHint() || !board->CanHint()) return;
+    const int cost = HintCost();
+    const GameController* game = GameController::Instance();
+    if (cost > 0 && (!game || game->GetGameData().money < cost)) return;
+    if (!board->ShowHint()) return;
+    Pay(cost);
+    ++_hintsUsed;
+    Refresh(board);
+}
+
+void AssistController::ReadFreeUndoUpgrade() {
+    const UpgradeController* upgrades = UpgradeController::Instance();
+    if (const auto* upgrade = upgrades ? upgrades->Announced<FreeUndoUpgrade>() : nullptr)
+        _upgradeFreeUndos = std::max(0, upgrade->CurrentTier().Value);
+}
+
+void AssistController::Refresh(SlotController* board) {
+    const GameController* game = GameController::Instance();
+    const int money = game ? game->GetGameData().money : 0;
+    const bool playing = board && !board->IsFinished();
+    const int undoCost = UndoCost();
+    const int hintCost = HintCost();
+    if (engine::Button* button = _undoButton.Get())
+        button->interactable = playing && board->UndoSteps() > 0 && money >= undoCost;
+    if (engine::Button* button = _hintButton.Get()) button->interactable = playing && money >= hintCost;
+    if (engine::Text* label = _undoPrice.Get()) label->text = PriceLabel(undoCost);
+    if (engine::Text* label = _hintPrice.Get()) label->text = PriceLabel(hintCost);
+}
+
+}  // namespace game

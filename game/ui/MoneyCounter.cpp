@@ -1,0 +1,22 @@
+#include "game/ui/MoneyCounter.h"
+
+#include <string>
+
+#include "game/core/GameController.h"
+#include "platform/ui/Text.h"
+
+namespace game {
+
+void MoneyCounter::Start() {
+    if (GameController* game = GameController::Request())
+        game->onMoneyChanged.AddListener(this, &MoneyCounter::SetMoneyText);
+    SetMoneyText();
+}
+
+void MoneyCounter::SetMoneyText() {
+    const GameController* game = GameController::Instance();
+    if (engine::Text* label = _amount.Get(); label && game)
+        label->text = "x" + std::to_string(game->GetGameData().money);
+}
+
+}  // namespace game

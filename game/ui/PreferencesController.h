@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/ui/PreferencesFile.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Singleton.h"
+
+namespace game {
+
+// Holds the player's preferences for the run: read from their file at creation, written back at every
+// change. A preference applies at once through its event.
+class PreferencesController : public engine::Singleton<PreferencesController> {
+public:
+    engine::GameEvent onSymbolsChanged;
+
+    template <class V>
+    void Fields(V& /*v*/) {}
+
+    void Awake() override;
+
+    bool symbols() const { return _preferences.symbols; }
+    void SetSymbols(bool shown);
+
+private:
+    Preferences _preferences;
+};
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#include "game/ui/PreferencesFile.h"
+
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <span>
+#include <system_error>
+
+#include "platform/serialization/AtomicFileWriter.h"
+
+namespace game {
+
+Preferences PreferencesFile::Read(const std::filesystem::path& path, std::string& note) {
+    note.clear();
+    const Preferences defaults;
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
+        note = "There is no preferences file, the defaults apply";
+        return defaults;
+    }
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || size > kMaxBytes) {
+        note = "The preferences file " + path.string() + " cannot be read, the defaults apply";
+        return defaults;
+    }
+    std::ifstream file(path, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    const auto symbols = document.is_object() ? document.find("symbols") : document.end();
+    if (!document.is_object() || (symbols != document.end() && !symbols->is_boolean())) {
+        note = "The preferences file " + path.string() + " is broken, the defaults apply";
+        return defaults;
+    }
+    Preferences read;
+    if (symbols != document.end()) read.symbols = symbols->get<bool>();
+    return read;
+}
+
+bool PreferencesFile::Write(const std::filesystem::path& path, const Preferences& preferences,
+                            std::string& error) {
+    const std::string text = nlohmann::json{{"symbols", preferences.symbols}}.dump(2) + "\n";
+    try {
+        engine::AtomicFileWriter::Write(
+            path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    } catch (const std::system_error& e) {
+        error = e.what();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace game
