@@ -306,8 +306,9 @@ TEST_F(GameRenderTest, TheUpgradeMenuSlidesInWithItsUpgradeOnShow) {
     EXPECT_LE(rect.xMax(), kWidth);
     EXPECT_LE(rect.yMax(), kHeight) << "the menu is wholly on screen";
     ExpectDrawnIn(menu, 0.8f);
-    for (const char* part : {"Title", "ExampleUpgrade/Name", "ExampleUpgrade/Price",
-                             "ExampleUpgrade/BuyButton", "ExampleUpgrade/Bar", "CloseButton"}) {
+    for (const char* part : {"Title", "CoinBonusUpgrade/Name", "CoinBonusUpgrade/Price", "CoinBonusUpgrade/BuyButton",
+                             "CoinBonusUpgrade/Bar", "FreeUndoUpgrade/Name", "FreeUndoUpgrade/BuyButton",
+                             "CloseButton"}) {
         SCOPED_TRACE(part);
         engine::Transform* element = menu.transform().Find(part);
         ASSERT_NE(element, nullptr);

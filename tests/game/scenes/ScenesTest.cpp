@@ -13,6 +13,7 @@
 #include "game/puzzle/SlotController.h"
 #include "game/puzzle/VoxelModel.h"
 #include "game/ui/DropdownController.h"
+#include "game/ui/PreferencesController.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UpgradeController.h"
 #include "platform/engine/GameObject.h"
@@ -84,27 +85,33 @@ TEST_F(ScenesTest, SettingsTogglesSwitchSoundAndVibrationWithTheirIcons) {
     EXPECT_EQ(Get<engine::Image>("Canvas/Settings/SoundButton/Icon")->sprite, "icons/sound_off.png");
     Click("Canvas/Settings/VibrationButton");
     EXPECT_FALSE(Find("Canvas/Settings/VibrationButton/On")->activeSelf());
+    EXPECT_FALSE(Find("Canvas/Settings/SymbolsButton/On")->activeSelf()) << "symbols are off at first";
+    Click("Canvas/Settings/SymbolsButton");
+    EXPECT_TRUE(Find("Canvas/Settings/SymbolsButton/On")->activeSelf());
+    EXPECT_TRUE(game::PreferencesController::Instance()->symbols());
     Click("Canvas/Settings/SettingsButton");
     StepSeconds(0.3);
     EXPECT_FALSE(Find("Canvas/Settings/SoundButton")->activeSelf());
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
-TEST_F(ScenesTest, TheUpgradeMenuSellsItsTiersForMoneyFromItsOwnButton) {
+TEST_F(ScenesTest, TheUpgradeMenuSellsItsTiersForMoney) {
     OpenMain();
-    const std::string row = "Canvas/Upgrades/UpgradeMenu/ExampleUpgrade";
-    EXPECT_EQ(Get<engine::Text>(row + "/Price")->text, "$100");
+    const std::string row = "Canvas/Upgrades/UpgradeMenu/CoinBonusUpgrade";
+    EXPECT_EQ(Get<engine::Text>(row + "/Price")->text, "$150");
     EXPECT_EQ(Get<engine::Text>(row + "/BuyButton/Label")->text, "NEED");
     EXPECT_EQ(Find(row + "/Bar/Fill")->transform().childCount(), 4)
         << "the template and three marks for five tiers";
+    EXPECT_EQ(Get<engine::Text>("Canvas/Upgrades/UpgradeMenu/FreeUndoUpgrade/Price")->text, "$200");
     Click("Canvas/Upgrades/UpgradeButton");
     StepSeconds(0.5);
-    EXPECT_FLOAT_EQ(Get<engine::RectTransform>("Canvas/Upgrades/UpgradeMenu")->anchoredPosition().y, 980);
-    Click(row.substr(0, row.rfind('/')) + "/AddMoneyButton");
+    EXPECT_FLOAT_EQ(Get<engine::RectTransform>("Canvas/Upgrades/UpgradeMenu")->anchoredPosition().y, 1300);
+    // The test money comes from the debug panel's button.
+    game::UpgradeController::Instance()->AddMoney();
     EXPECT_EQ(Get<engine::Text>(row + "/BuyButton/Label")->text, "BUY");
     Click(row + "/BuyButton");
-    EXPECT_EQ(game::GameController::Instance()->GetGameData().money, 2900);
-    EXPECT_EQ(Get<engine::Text>(row + "/Price")->text, "$250");
+    EXPECT_EQ(game::GameController::Instance()->GetGameData().money, 2850);
+    EXPECT_EQ(Get<engine::Text>(row + "/Price")->text, "$400");
     EXPECT_FLOAT_EQ(Get<engine::Image>(row + "/Bar/Fill")->fillAmount, 0.25f);
     Click("Canvas/Upgrades/UpgradeMenu/CloseButton");
     StepSeconds(0.5);
@@ -122,6 +129,9 @@ TEST_F(ScenesTest, AWonLevelRatesThreeStarsAndPaysItsRewardIntoTheCounter) {
     EXPECT_EQ(game->GetGameData().money, 0) << "credited when the first icon arrives, not at once";
     StepSeconds(2.5);
     EXPECT_EQ(game->GetGameData().money, reward);
+    EXPECT_EQ(Get<engine::Text>("Canvas/LevelEnd/WinScreen/Reward")->text, "+" + std::to_string(reward));
+    EXPECT_EQ(Get<engine::Text>("Canvas/LevelEnd/Money/Amount")->text, "x" + std::to_string(reward))
+        << "the counter the coins fly to is on the win screen";
     EXPECT_EQ(Get<engine::Text>("Canvas/HUD/Money/Amount")->text, "x" + std::to_string(reward));
     for (const char* star : {"Star1", "Star2", "Star3"}) {
         EXPECT_TRUE(Find(std::string("Canvas/LevelEnd/WinScreen/Stars/") + star + "/Fill")->activeSelf())
