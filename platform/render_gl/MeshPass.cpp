@@ -1,5 +1,9 @@
 #include "platform/render_gl/MeshPass.h"
 
+#include <string>
+
+#include "platform/render_gl/SymbolShapes.h"
+
 namespace engine {
 namespace {
 
@@ -20,6 +24,9 @@ out vec3 vNormal;
 out vec3 vLocal;
 out vec4 vColor;
 out float vHighlight;
+out vec3 vLocalNormal;
+out vec3 vScale;
+flat out int vSymbol;
 void main() {
     mat4 world = uParent * mat4(aWorld0, aWorld1, aWorld2, aWorld3);
     vec4 position = world * vec4(aPosition, 1.0);
@@ -31,17 +38,23 @@ void main() {
     vLocal = aPosition;
     vColor = aColor;
     vHighlight = aOutline > 0.0 ? 1.0 : 0.0;
+    vLocalNormal = aNormal;
+    vScale = sqrt(scaleSquared);
+    vSymbol = int(floor(aSymbol + 0.5));
     gl_Position = uViewProjection * position;
 }
 )";
 
-const char* const kFragmentShader = R"(#version 300 es
+const char* const kFragmentHead = R"(#version 300 es
 precision highp float;
 in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec3 vLocal;
 in vec4 vColor;
 in float vHighlight;
+in vec3 vLocalNormal;
+in vec3 vScale;
+flat in int vSymbol;
 uniform vec3 uTowardsLight;
 uniform vec3 uSunColor;
 uniform vec3 uSkyAmbient;
@@ -50,6 +63,32 @@ uniform vec3 uCameraPosition;
 uniform float uEdgeShade;
 uniform bool uTwoSided;
 out vec4 fragColor;
+)";
+
+const char* const kFragmentMain = R"(
+// The symbol on the face this fragment lies on, in a tone that stands out from the block's colour.
+vec3 WithSymbol(vec3 base) {
+    if (vSymbol < 0) return base;
+    vec3 n = abs(vLocalNormal);
+    vec2 uv, size;
+    if (n.x >= n.y && n.x >= n.z) {
+        uv = vLocal.zy;
+        size = vScale.zy;
+    } else if (n.y >= n.z) {
+        uv = vLocal.xz;
+        size = vScale.xz;
+    } else {
+        uv = vLocal.xy;
+        size = vScale.xy;
+    }
+    // Face coordinates in world proportions, the shorter side spanning -1..1.
+    vec2 p = uv * 2.0 * size / min(size.x, size.y);
+    float d = SymbolDistance(vSymbol, p);
+    float coverage = 1.0 - smoothstep(-1.0, 1.0, d / max(fwidth(d), 1e-5));
+    float luma = dot(base, vec3(0.2126, 0.7152, 0.0722));
+    vec3 tone = luma > 0.45 ? base * 0.3 : mix(base, vec3(1.0), 0.8);
+    return mix(base, tone, coverage);
+}
 void main() {
     vec3 n = normalize(vNormal);
     if (!gl_FrontFacing) n = -n;
@@ -70,7 +109,7 @@ void main() {
     vec3 halfway = normalize(uTowardsLight + toEye);
     float shine = pow(max(dot(n, halfway), 0.0), 48.0) * 0.12;
     float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.1;
-    vec3 color = vColor.rgb * light * edge * (1.0 + 0.08 * vHighlight) + vec3(shine + rim);
+    vec3 color = WithSymbol(vColor.rgb) * light * edge * (1.0 + 0.08 * vHighlight) + vec3(shine + rim);
     fragColor = vec4(color, vColor.a);
 }
 )";
@@ -81,7 +120,8 @@ MeshPass::MeshPass(std::span<const std::unique_ptr<GlMeshGeometry>, kMeshKindCou
     : _buffers(geometry) {}
 
 bool MeshPass::Build(GlDialect dialect) {
-    if (!_program.Build("mesh", kVertexShader, kFragmentShader, dialect)) return false;
+    const std::string fragmentShader = std::string(kFragmentHead) + kSymbolShapes + kFragmentMain;
+    if (!_program.Build("mesh", kVertexShader, fragmentShader.c_str(), dialect)) return false;
     _viewProjection = _program.Uniform("uViewProjection");
     _parent = _program.Uniform("uParent");
     _towardsLight = _program.Uniform("uTowardsLight");
