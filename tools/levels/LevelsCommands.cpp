@@ -1,5 +1,6 @@
 #include "tools/levels/LevelsCommands.h"
 
+#include <cstdio>
 #include <ostream>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "tools/levels/GameSession.h"
 #include "tools/levels/LevelCheck.h"
 #include "tools/levels/LevelSimulation.h"
+#include "tools/levels/PaletteCheck.h"
 #include "tools/levels/ParallelRuns.h"
 #include "tools/levels/SimulationTable.h"
 
@@ -48,6 +50,24 @@ int RunCheck(const LevelsOptions& options, std::ostream& out) {
     for (const std::string& fault : faults) out << fault << "\n";
     if (!faults.empty()) return 1;
     out << options.order << " and " << options.money << ": no faults\n";
+    return 0;
+}
+
+int RunPalette(const LevelsOptions& options, std::ostream& out, std::ostream& err) {
+    const std::vector<SimulationTable::Row> rows = ReadRows(options, err);
+    if (rows.empty()) return 1;
+    out << "| # | Level | Colours | Closest, normal vision | Closest, deuteranopia | Closest, protanopia |\n"
+           "|---|---|---|---|---|---|\n";
+    for (const SimulationTable::Row& row : rows) {
+        out << "| " << row.number << " | " << row.name << " | " << row.facts.colors << " |";
+        for (const PaletteCheck::Pair& pair : PaletteCheck::ClosestPairs(row.facts.palette)) {
+            char cell[96];
+            std::snprintf(cell, sizeof(cell), " %.1f (%s, %s) |", pair.distance, pair.a.substr(0, 7).c_str(),
+                          pair.b.substr(0, 7).c_str());
+            out << cell;
+        }
+        out << "\n";
+    }
     return 0;
 }
 

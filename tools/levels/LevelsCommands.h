@@ -21,6 +21,8 @@ struct LevelsOptions {
 
 // `check`: one line per fault on `out`; returns the exit status (0 clean, 1 faults).
 int RunCheck(const LevelsOptions& options, std::ostream& out);
+// `palette`: the closest pair of block colours of each level, for each vision, as a Markdown table.
+int RunPalette(const LevelsOptions& options, std::ostream& out, std::ostream& err);
 // `simulate`: the table on `out`, progress on `err`; returns the exit status.
 int RunSimulate(const LevelsOptions& options, std::ostream& out, std::ostream& err);
 

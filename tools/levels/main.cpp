@@ -11,10 +11,13 @@ namespace {
 int Usage() {
     std::cerr
         << "usage: voxelsort-levels check [--data-dir DIR] [--order FILE]\n"
+           "       voxelsort-levels palette [--data-dir DIR] [--order FILE]\n"
            "       voxelsort-levels simulate [--runs N] [--seed N] [--level N] [--jobs N] [--plot PNG]\n"
            "                                 [--data-dir DIR] [--order FILE]\n"
            "check     validates every level of the order: one line per fault, exit status 1 when there is "
            "one.\n"
+           "palette   prints each level's closest pair of block colours with normal vision and simulated\n"
+           "          deuteranopia and protanopia (CIEDE2000).\n"
            "simulate  plays each level N times (default 10) with the bot, headless and seeded, and prints a\n"
            "          table per level: win rate, clears, add-block presses, moves and game time.\n"
            "DIR is the assets folder (default: the one next to this program); FILE is the level order under\n"
@@ -36,7 +39,7 @@ bool ParseNumber(const std::string& text, T& out) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.empty() || (args[0] != "check" && args[0] != "simulate")) return Usage();
+    if (args.empty() || (args[0] != "check" && args[0] != "simulate" && args[0] != "palette")) return Usage();
     levels::LevelsOptions options;
     options.dataDir = engine::Application::dataPath();
     for (std::size_t i = 1; i < args.size(); ++i) {
@@ -63,5 +66,6 @@ int main(int argc, char** argv) {
         }
     }
     if (args[0] == "check") return levels::RunCheck(options, std::cout);
+    if (args[0] == "palette") return levels::RunPalette(options, std::cout, std::cerr);
     return levels::RunSimulate(options, std::cout, std::cerr);
 }
