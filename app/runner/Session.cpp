@@ -47,14 +47,14 @@ Session::Session(RunnerOptions options, std::ostream& out, std::ostream& err)
 Session::~Session() = default;
 
 void Session::Fail(const std::string& problem) {
-    _err << "error: " << problem << '\n';
+    _err << "error: " << WithControlsEscaped(problem) << '\n';
     _failed = true;
 }
 
 std::unique_ptr<Session> Session::Start(const std::vector<std::string>& args, const RunnerSetup& setup,
                                         std::ostream& out, std::ostream& err, int& exitStatus) {
     auto refuse = [&](const std::string& problem, int status) -> std::unique_ptr<Session> {
-        err << "error: " << problem << '\n';
+        err << "error: " << WithControlsEscaped(problem) << '\n';
         exitStatus = status;
         return nullptr;
     };

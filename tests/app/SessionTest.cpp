@@ -84,6 +84,9 @@ TEST_F(SessionTest, ARunEndsForOneNamedReason) {
          ": line 2: there is no slot 5"},
         {"host failure", {"--headless", "--frames", "2"}, nullptr, {.failure = "the last save failed"},
          EndReason::Error, 2, 1, "error: the last save failed\n"},
+        // A file name from outside reaches the terminal with its control characters escaped.
+        {"recording not written", {"--headless", "--frames", "1", "--record", "/nonexistent/a\x1b.txt"}, nullptr, {},
+         EndReason::Error, 1, 1, "error: cannot write /nonexistent/a\\x1B.txt\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
