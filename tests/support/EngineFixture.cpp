@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <unistd.h>
+
 #include "platform/engine/Screen.h"
 
 namespace testing_support {
@@ -12,7 +14,8 @@ EngineFixture::EngineFixture() {
     const std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "test";
     std::string safe;
     for (char c : name) safe += (std::isalnum(static_cast<unsigned char>(c)) || c == '.') ? c : '_';
-    _dataDir = std::filesystem::temp_directory_path() / "voxelsort-tests" / safe;
+    // The process id keeps apart the same test run at once from two build trees.
+    _dataDir = std::filesystem::temp_directory_path() / "voxelsort-tests" / (safe + "." + std::to_string(getpid()));
     std::filesystem::remove_all(_dataDir);
     std::filesystem::create_directories(_dataDir);
     engine::Application::SetPersistentDataPath(_dataDir);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -21,7 +22,7 @@ protected:
     };
 
     void SetUp() override {
-        _dir = fs::temp_directory_path() / "voxelsort-save-tool-test";
+        _dir = fs::temp_directory_path() / ("voxelsort-save-tool-test." + std::to_string(getpid()));
         fs::remove_all(_dir);
         fs::create_directories(_dir);
     }
