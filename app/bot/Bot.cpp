@@ -8,6 +8,7 @@
 #include "game/puzzle/Slot.h"
 #include "game/puzzle/SlotController.h"
 #include "game/puzzle/VoxelModel.h"
+#include "game/ui/AssistController.h"
 #include "game/ui/UIButtonController.h"
 #include "game/ui/UIController.h"
 #include "platform/engine/Engine.h"
@@ -80,6 +81,8 @@ void Bot::Start() {
     _wasClearing.clear();
     _pendingMove.reset();
     _movesWithoutProgress = 0;
+    _moves.clear();
+    _takenBack.clear();
     _nextActionTime = _startTime + _pace.beforeMove;
 }
 
@@ -90,6 +93,7 @@ void Bot::CountClears(const game::SlotController& board) {
         if (_wasClearing[i] && slots[i].blocks.empty()) {
             ++_current->clears;
             _movesWithoutProgress = 0;
+            _takenBack.clear();
         }
         _wasClearing[i] = slots[i].isClearing();
     }
@@ -132,6 +136,7 @@ void Bot::Play(game::SlotController& board) {
         if (board.SelectedSlot() == slots[static_cast<std::size_t>(_pendingMove->source)]) {
             TapSlot(board, _pendingMove->target);
             ++_current->moves;
+            _moves.push_back(*_pendingMove);
             _pendingMove.reset();
             _nextActionTime = Now() + _pace.beforeMove;
         } else if (++_framesWaitingForSelection > kSelectionPatience) {
@@ -145,11 +150,17 @@ void Bot::Play(game::SlotController& board) {
         if (it != slots.end()) TapSlot(board, static_cast<int>(it - slots.begin()));
         return;
     }
-    game::Decision decision = game::ChooseMove(game::ReadBoard(board));
+    game::Decision decision = game::ChooseMove(game::ReadBoard(board), _takenBack);
     if (_movesWithoutProgress >= kMovesPerSlotWithoutProgress * static_cast<int>(slots.size()))
         decision = game::Decision{};
     if (decision.addBlocks) {
+        if (_useUndo && PressUndo(board)) {
+            _nextActionTime = Now() + _pace.beforeMove;
+            return;
+        }
         PressAddBlocks();
+        _moves.clear();
+        _takenBack.clear();
         _nextActionTime = Now() + _pace.beforeMove;
         return;
     }
@@ -163,6 +174,20 @@ void Bot::Play(game::SlotController& board) {
 void Bot::TapSlot(const game::SlotController& board, int index) {
     const game::Slot* slot = board.Slots()[static_cast<std::size_t>(index)];
     if (const auto point = SlotScreenPoint(*slot)) Press(*point);
+}
+
+bool Bot::PressUndo(const game::SlotController& board) {
+    // Only the newest moves are still on the board's history (a clear drops it).
+    const auto steps = static_cast<std::size_t>(board.UndoSteps());
+    if (_moves.size() > steps) _moves.erase(_moves.begin(), _moves.end() - static_cast<std::ptrdiff_t>(steps));
+    const game::AssistController* assist = game::AssistController::Instance();
+    const engine::Button* button = assist ? assist->UndoButton() : nullptr;
+    if (_moves.empty() || !IsPressable(button)) return false;
+    Press(ButtonScreenPoint(*button));
+    _takenBack.push_back(_moves.back());
+    _moves.pop_back();
+    ++_current->undos;
+    return true;
 }
 
 void Bot::PressAddBlocks() {

@@ -33,7 +33,9 @@ public:
     };
 
     Bot() = default;
-    explicit Bot(Pace pace) : _pace(pace) {}
+    // With `useUndo`, a bot that is about to press add-block first takes its last move back (while the
+    // undo button lets it) and plays another one.
+    explicit Bot(Pace pace, bool useUndo = false) : _pace(pace), _useUndo(useUndo) {}
 
     void BeforeFrame();
 
@@ -52,8 +54,14 @@ private:
     void Finish(const game::SlotController& board);
     void TapSlot(const game::SlotController& board, int index);
     void PressAddBlocks();
+    bool PressUndo(const game::SlotController& board);
 
     Pace _pace;
+    bool _useUndo = false;
+    // The bot's moves that the board can still take back, newest last, and the moves it took back since
+    // the last clear or add-block press, which it does not play again.
+    std::vector<game::Decision> _moves;
+    std::vector<game::Decision> _takenBack;
     std::optional<engine::Vector2> _releaseAt;
     double _nextActionTime = 0;
 

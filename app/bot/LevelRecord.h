@@ -9,6 +9,7 @@ struct LevelRecord {
     int clears = 0;
     int addBlockPresses = 0;
     int moves = 0;
+    int undos = 0;
     double gameTime = 0;  // seconds of game time
 };
 

@@ -81,6 +81,12 @@ bool Key(const Words& w, ScriptCommand& cmd, std::string& problem) {
     return true;
 }
 
+void PressElement(ScriptPlayer& player, const std::string& name) {
+    const auto point = player.host().UiElementCenter(name);
+    if (!point) return player.Fail("there is no active UI element named " + Quoted(name));
+    player.Press(*point);
+}
+
 void QueuePointer(ScriptPlayer& player, const ScriptCommand& cmd, engine::PointerEvent event) {
     player.engine().input().QueuePointer(static_cast<int>(cmd.count), event, {cmd.x, cmd.y});
 }
@@ -104,11 +110,11 @@ const ScriptCommandType kCommands[] = {
          p.Press(*point);
      }},
     {"click", "NAME", "", "tap the centre of the active UI element NAME", false, &Text,
-     [](ScriptPlayer& p, const ScriptCommand& c) {
-         const auto point = p.host().UiElementCenter(c.text);
-         if (!point) return p.Fail("there is no active UI element named " + Quoted(c.text));
-         p.Press(*point);
-     }},
+     [](ScriptPlayer& p, const ScriptCommand& c) { PressElement(p, c.text); }},
+    {"undo", "", "", "press the HUD's undo button", false, &NoArguments,
+     [](ScriptPlayer& p, const ScriptCommand&) { PressElement(p, "UndoButton"); }},
+    {"hint", "", "", "press the HUD's hint button", false, &NoArguments,
+     [](ScriptPlayer& p, const ScriptCommand&) { PressElement(p, "HintButton"); }},
     {"key", "K", "", "press and release key K", false, &Key,
      [](ScriptPlayer& p, const ScriptCommand& c) { p.PressKey(c.text); }},
     {"pause", "", "", "the application goes to the background", false, &NoArguments,

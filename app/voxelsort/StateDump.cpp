@@ -8,6 +8,8 @@
 #include "game/puzzle/SlotController.h"
 #include "game/puzzle/VoxelModel.h"
 #include "game/ui/ScreenControls.h"
+#include "game/ui/AssistController.h"
+#include "game/ui/PreferencesController.h"
 #include "game/ui/UIController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/FieldTraits.h"
@@ -44,6 +46,22 @@ nlohmann::json Selected(game::SlotController* board) {
         if (slots[i] == board->SelectedSlot()) return static_cast<int>(i);
     }
     return nullptr;
+}
+
+// The undo button's state: moves to take back, free undos left in the level, the next undo's price.
+nlohmann::json Undo(const game::SlotController* board) {
+    const auto* assist = game::AssistController::Instance();
+    return {{"steps", board ? board->UndoSteps() : 0},
+            {"free", assist ? assist->FreeUndosLeft() : 0},
+            {"cost", assist ? assist->UndoCost() : 0}};
+}
+
+// The move the hand shows, null for none; from and to are null when it points at the add-block button.
+nlohmann::json Hint(const game::SlotController* board) {
+    if (!board || !board->ShownHint()) return nullptr;
+    const game::SlotController::Hint& hint = *board->ShownHint();
+    const auto slot = [](int index) { return index < 0 ? nlohmann::json(nullptr) : nlohmann::json(index); };
+    return {{"from", slot(hint.from)}, {"to", slot(hint.to)}};
 }
 
 nlohmann::json SdkReport(const engine::PublisherSdk::Report& report) {
@@ -107,6 +125,10 @@ nlohmann::ordered_json StateDump::Take() {
     const int paid = model ? model->ActivatedVoxelCount() : 0;
     out["voxels"] = {{"total", model ? paid + model->HiddenVoxelCount() : 0}, {"paid", paid}};
     out["tutorialIndex"] = tutorial ? tutorial->TutorialIndex : -1;
+    out["undo"] = Undo(board);
+    out["hint"] = Hint(board);
+    const auto* preferences = game::PreferencesController::Instance();
+    out["symbols"] = preferences && preferences->symbols();
     out["camera"] = camera ? std::string(game::CameraStatusName(camera->camStatus())) : "None";
     out["ui"] = {{"inGame", ui && Active(ui->inGameUIObjects)},
                  {"levelEnd", ui && Active(ui->levelEndUIObjects)},

@@ -37,12 +37,15 @@ Candidate Judge(const SlotState& source, const SlotState& target, int s, int t) 
 
 }  // namespace
 
-Decision ChooseMove(const std::vector<SlotState>& board) {
+Decision ChooseMove(const std::vector<SlotState>& board, const std::vector<Decision>& avoid) {
     Candidate best;
     const int count = static_cast<int>(board.size());
     for (int s = 0; s < count; ++s) {
         for (int t = 0; t < count; ++t) {
-            if (s == t) continue;
+            if (s == t || std::any_of(avoid.begin(), avoid.end(), [&](const Decision& d) {
+                    return d.source == s && d.target == t;
+                }))
+                continue;
             const Candidate c =
                 Judge(board[static_cast<std::size_t>(s)], board[static_cast<std::size_t>(t)], s, t);
             if (c.rule > best.rule || (c.rule == best.rule && c.rule > 0 && c.score > best.score)) best = c;

@@ -19,6 +19,7 @@ struct Decision {
 //   3. uncover: a run onto an empty slot, when blocks of another colour lie under it;
 //   4. otherwise press add-block.
 // Rules 2 and 3 never undo one another, so a player following it does not shuffle a run back and forth.
-Decision ChooseMove(const std::vector<SlotState>& board);
+// Moves in `avoid` (ones a player took back) are never chosen.
+Decision ChooseMove(const std::vector<SlotState>& board, const std::vector<Decision>& avoid = {});
 
 }  // namespace game

@@ -58,6 +58,14 @@ int AssistController::HintCost() const {
     return _hintsUsed == 0 || idle || !prices ? 0 : std::max(0, prices->hintPrice);
 }
 
+engine::Button* AssistController::UndoButton() const {
+    return _undoButton.Get();
+}
+
+engine::Button* AssistController::HintButton() const {
+    return _hintButton.Get();
+}
+
 bool AssistController::Pay(int cost) const {
     if (cost <= 0) return true;
     GameController* game = GameController::Instance();

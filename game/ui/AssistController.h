@@ -44,6 +44,8 @@ public:
     int HintCost() const;
     // Undos of this level that cost nothing.
     int FreeUndosLeft() const;
+    engine::Button* UndoButton() const;
+    engine::Button* HintButton() const;
 
 private:
     // The current level's board; a new board starts the level's counts again.

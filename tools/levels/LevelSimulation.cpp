@@ -13,7 +13,7 @@ std::optional<bot::LevelRecord> LevelSimulation::Play(int level, std::uint64_t s
     if (!controller) return std::nullopt;
     // Read before the first frame, when the controller builds the level.
     controller->setCurrentLevelManual = level + 1;
-    bot::Bot player;
+    bot::Bot player(bot::Bot::Pace{}, useUndo);
     while (player.levelsPlayed() == 0 && session.gameTime() < timeLimit) {
         player.BeforeFrame();
         session.Step();

@@ -14,6 +14,8 @@ struct LevelSimulation {
     std::filesystem::path saveDir;
     // A level not over after this much game time is given up.
     double timeLimit = 900;
+    // Whether the bot takes moves back before it presses add-block.
+    bool useUndo = false;
     // Frames of 1/30 s play the same game as 1/60 (every wait and tween runs on game time) in half the
     // steps.
     double frameTime = 1.0 / 30.0;

@@ -86,8 +86,8 @@ int RunSimulate(const LevelsOptions& options, std::ostream& out, std::ostream& e
     const auto results = PlayInParallel(
         jobs, options.jobs.value_or(AvailableCores()),
         [&](const RunJob& job, int worker) {
-            const LevelSimulation simulation{options.dataDir,
-                                             ScratchDir("simulate-" + std::to_string(worker))};
+            LevelSimulation simulation{options.dataDir, ScratchDir("simulate-" + std::to_string(worker))};
+            simulation.useUndo = options.undo;
             return simulation.Play(job.level, job.seed);
         },
         [&](std::size_t done) {

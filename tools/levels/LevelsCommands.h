@@ -17,6 +17,7 @@ struct LevelsOptions {
     std::optional<int> level;    // one-based; every level when empty
     std::filesystem::path plot;  // where `simulate` writes its PNG of the curve; none when empty
     std::optional<int> jobs;     // worker processes of `simulate`; the available cores when empty
+    bool undo = false;           // whether the bot of `simulate` takes moves back before adding blocks
 };
 
 // `check`: one line per fault on `out`; returns the exit status (0 clean, 1 faults).

@@ -13,7 +13,7 @@ int Usage() {
         << "usage: voxelsort-levels check [--data-dir DIR] [--order FILE]\n"
            "       voxelsort-levels palette [--data-dir DIR] [--order FILE]\n"
            "       voxelsort-levels simulate [--runs N] [--seed N] [--level N] [--jobs N] [--plot PNG]\n"
-           "                                 [--data-dir DIR] [--order FILE]\n"
+           "                                 [--undo on|off] [--data-dir DIR] [--order FILE]\n"
            "check     validates every level of the order: one line per fault, exit status 1 when there is "
            "one.\n"
            "palette   prints each level's closest pair of block colours with normal vision and simulated\n"
@@ -25,7 +25,8 @@ int Usage() {
            "N\n"
            "processes at once (default: one per core this program may use); --plot PNG draws the win rate "
            "and\n"
-           "game time over the level number.\n";
+           "game time over the level number; --undo on lets the bot take moves back before it adds "
+           "blocks.\n";
     return 2;
 }
 
@@ -57,6 +58,8 @@ int main(int argc, char** argv) {
             options.level = number;
         } else if (option == "--jobs" && args[0] == "simulate" && ParseNumber(value, number) && number > 0) {
             options.jobs = number;
+        } else if (option == "--undo" && args[0] == "simulate" && (value == "on" || value == "off")) {
+            options.undo = value == "on";
         } else if (option == "--plot" && args[0] == "simulate") {
             options.plot = value;
         } else if (option == "--seed" && ParseNumber(value, options.seed)) {

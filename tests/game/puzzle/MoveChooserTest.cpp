@@ -58,3 +58,17 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"an empty board: press add-block", {"", "", ""}, true, -1, -1}));
 
 }  // namespace
+
+namespace {
+
+TEST(MoveChooserAvoidTest, AMoveTakenBackIsLeftOutAndTheNextBestIsChosen) {
+    const auto board = Board({"BR", "GRR", "BBG", ""});
+    const game::Decision first = game::ChooseMove(board);
+    const game::Decision second = game::ChooseMove(board, {first});
+    EXPECT_FALSE(second.addBlocks);
+    EXPECT_FALSE(second.source == first.source && second.target == first.target);
+    EXPECT_TRUE(game::ChooseMove(Board({"BR", "GR"}), {{false, 0, 1}, {false, 1, 0}}).addBlocks)
+        << "nothing left but the add-block button";
+}
+
+}  // namespace
