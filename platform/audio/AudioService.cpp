@@ -6,7 +6,7 @@
 namespace engine {
 
 void AudioService::Tick(FrameStage stage) {
-    if (stage == FrameStage::PointerDispatch) {
+    if (stage == FrameStage::Devices) {
         Audio::Update(Engine::Current()->clock().delta());
     }
 }

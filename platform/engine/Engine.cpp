@@ -1,5 +1,7 @@
 #include "platform/engine/Engine.h"
 
+#include <algorithm>
+
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/SceneManager.h"
@@ -30,35 +32,34 @@ Engine::~Engine() {
 Engine* Engine::Current() { return gCurrent; }
 
 void Engine::Step(double deltaTime) {
-    // 1. Clocks first: everything below reads this frame's time.
-    _clock.Advance(deltaTime);
-    // A scene whose background load has finished replaces the active one here, on the main thread,
-    // before anything of the frame runs.
-    _sceneManager->ActivatePending();
-    // 2. Raw events become this frame's touches and keys.
-    _input.BeginFrame();
-    // 3. UI gets the pointer first; a press it does not take is ray-picked onto colliders.
-    TickServices(FrameStage::PointerDispatch);
-    // 4. Components created since the last frame start before their first Update.
-    _scene->RunStart();
-    // 5. Every started component's per-frame step, in creation order.
-    _scene->RunUpdate();
-    // Bodies move with their velocity after the game has set it.
-    TickServices(FrameStage::Physics);
-    // 6. Delayed calls and routine waits that are due; none registered in this frame.
-    _scheduler.RunDue(_clock.now(), _clock.frame());
-    // 7. Tweens advance after timers, so a tween started by a timer waits for the next frame.
-    TickServices(FrameStage::Tweens);
-    // 8. Late steps see the final positions of the frame; the camera brain blends here.
-    _scene->RunLateUpdate();
-    TickServices(FrameStage::LateUpdate);
-    // 9. Draw what the frame settled on.
-    TickServices(FrameStage::Render);
-    // 10. Routines waiting for the end of the frame see the rendered state.
-    _scheduler.RunEndOfFrame();
-    // 11. Objects destroyed during the frame go last, so every step above saw them intact.
-    _scene->DestroyMarked();
-    _templates->DestroyMarked();
+    for (const FrameStageEntry& entry : kFrameStages) RunStage(entry.stage, deltaTime);
+}
+
+void Engine::RunStage(FrameStage stage, double deltaTime) {
+    if (_stageObserver) _stageObserver(stage);
+    switch (stage) {
+        case FrameStage::Clocks:
+            _clock.Advance(deltaTime);
+            // On the main thread, before anything of the frame runs.
+            _sceneManager->ActivatePending();
+            break;
+        case FrameStage::Input: _input.BeginFrame(); break;
+        case FrameStage::Start: _scene->RunStart(); break;
+        case FrameStage::Update: _scene->RunUpdate(); break;
+        case FrameStage::Timers: _scheduler.RunDue(_clock.now(), _clock.frame()); break;
+        case FrameStage::LateUpdate: _scene->RunLateUpdate(); break;
+        case FrameStage::EndOfFrame: _scheduler.RunEndOfFrame(); break;
+        case FrameStage::Destruction:
+            _scene->DestroyMarked();
+            _templates->DestroyMarked();
+            break;
+        case FrameStage::PointerDispatch:
+        case FrameStage::Physics:
+        case FrameStage::Tweens:
+        case FrameStage::Devices:
+        case FrameStage::Render: break;  // services only
+    }
+    TickServices(stage);
 }
 
 void Engine::SetApplicationPaused(bool paused) { _scene->BroadcastApplicationPause(paused); }
@@ -79,8 +80,22 @@ Scene& Engine::ReplaceActiveScene(std::string name, int buildIndex) {
 }
 
 void Engine::TickServices(FrameStage stage) {
+    const std::vector<Placed>& placed = _stageServices[StageIndex(stage)];
     // Services may be created during a tick; index so the loop survives the vector growing.
-    for (std::size_t i = 0; i < _services.size(); ++i) _services[i].second->Tick(stage);
+    for (std::size_t i = 0; i < placed.size(); ++i) placed[i].service->Tick(stage);
+}
+
+void Engine::Place(std::string_view name, EngineService& service) {
+    for (const FrameStageEntry& entry : kFrameStages) {
+        const auto found = std::find(entry.services.begin(), entry.services.end(), name);
+        if (found == entry.services.end()) continue;
+        const Placed placed{static_cast<std::size_t>(found - entry.services.begin()), &service};
+        std::vector<Placed>& list = _stageServices[StageIndex(entry.stage)];
+        list.insert(std::upper_bound(list.begin(), list.end(), placed,
+                                     [](const Placed& a, const Placed& b) { return a.position < b.position; }),
+                    placed);
+        return;
+    }
 }
 
 GameObject* ResolveObject(HandleId id) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <string_view>
 #include <memory>
 #include <typeindex>
 #include <utility>
@@ -13,6 +16,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Scheduler.h"
 #include "platform/engine/Time.h"
+#include "platform/engine/TypeName.h"
 
 namespace engine {
 
@@ -34,8 +38,10 @@ public:
 
     static Engine* Current();
 
-    // Runs one frame of `deltaTime` seconds.
+    // Runs one frame of `deltaTime` seconds: the stages of kFrameStages, in order.
     void Step(double deltaTime);
+    // Hears each stage as it begins, for tests and profiling; an empty function stops it.
+    void ObserveStages(std::function<void(FrameStage)> observer) { _stageObserver = std::move(observer); }
     // The application lost or regained focus (phones: went to the background and back).
     void SetApplicationPaused(bool paused);
     // OnApplicationQuit for every component, then every object is destroyed.
@@ -60,7 +66,10 @@ public:
     T* FindService() const;
 
 private:
+    void RunStage(FrameStage stage, double deltaTime);
     void TickServices(FrameStage stage);
+    // Puts a new service in the stage that names it, at its place there.
+    void Place(std::string_view name, EngineService& service);
 
     Clock _clock;
     Input _input;
@@ -72,6 +81,12 @@ private:
     std::unique_ptr<Scene> _scene;
     std::unique_ptr<SceneManager> _sceneManager;
     std::vector<std::pair<std::type_index, std::unique_ptr<EngineService>>> _services;
+    struct Placed {
+        std::size_t position;  // in its stage's list of names
+        EngineService* service;
+    };
+    std::array<std::vector<Placed>, kFrameStageCount> _stageServices;
+    std::function<void(FrameStage)> _stageObserver;
     bool _shutDown = false;
 };
 
@@ -89,6 +104,7 @@ T& Engine::Service() {
     auto service = std::make_unique<T>();
     T& ref = *service;
     _services.emplace_back(typeid(T), std::move(service));
+    Place(SimpleTypeNameOf<T>(), ref);
     return ref;
 }
 

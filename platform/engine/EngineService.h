@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/engine/FrameStage.h"
+
 namespace engine {
 
-// The steps of a frame that platform services (tweens, UI events, picking, physics, rendering) hook into.
-enum class FrameStage { PointerDispatch, Physics, Tweens, LateUpdate, Render };
-
-// A per-engine subsystem of the platform layer, created on first use and destroyed with the engine.
+// A per-engine subsystem of the platform layer, created on first use and destroyed with the engine. It
+// ticks in the stage of kFrameStages that names its class; a service named nowhere never ticks.
 class EngineService {
 public:
     virtual ~EngineService() = default;

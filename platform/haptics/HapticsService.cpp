@@ -6,7 +6,7 @@
 namespace engine {
 
 void HapticsService::Tick(FrameStage stage) {
-    if (stage == FrameStage::PointerDispatch) {
+    if (stage == FrameStage::Devices) {
         Haptics::Update(Engine::Current()->clock().delta());
     }
 }
