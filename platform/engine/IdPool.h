@@ -23,6 +23,8 @@ public:
     bool Valid(PoolId id) const {
         return id.generation != 0 && id.index < _generations.size() && _generations[id.index] == id.generation;
     }
+    // The id that slot `index` holds now; generation 0 while it is free.
+    PoolId IdAt(std::uint32_t index) const { return {index, index < _generations.size() ? _generations[index] : 0}; }
     // Slots ever made: every valid index is below it.
     std::uint32_t slotCount() const { return static_cast<std::uint32_t>(_generations.size()); }
     std::size_t liveCount() const { return _generations.size() - _free.size(); }

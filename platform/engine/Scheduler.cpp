@@ -33,23 +33,17 @@ bool Scheduler::IsInvoking(HandleId owner, const InvokeKey& key) const {
 RoutineId Scheduler::Start(HandleId owner, Routine routine) {
     Routine::Handle h = routine.Release();
     if (!h) return {};
-    std::uint32_t index;
-    if (!_freeRecords.empty()) {
-        index = _freeRecords.back();
-        _freeRecords.pop_back();
-    } else {
-        index = static_cast<std::uint32_t>(_records.size());
-        _records.emplace_back();
-    }
-    const RoutineId id{index, _nextGeneration++};
-    _records[index] = Record{h, owner, id.generation, false};
+    const PoolId slot = _routineIds.Acquire();
+    if (slot.index >= _records.size()) _records.resize(slot.index + 1);
+    const RoutineId id{slot.index, slot.generation};
+    _records[slot.index] = Record{h, owner, false};
     h.promise().root = id;
     Resume(h, id);
     return Alive(id) ? id : RoutineId{};
 }
 
 bool Scheduler::Alive(RoutineId id) const {
-    return id.index < _records.size() && _records[id.index].generation == id.generation && _records[id.index].handle;
+    return _routineIds.Valid({id.index, id.generation}) && _records[id.index].handle;
 }
 
 bool Scheduler::IsRunning(RoutineId id) const { return Alive(id) && !_records[id.index].finished; }
@@ -64,7 +58,7 @@ void Scheduler::Reap(RoutineId id) {
     Record& r = _records[id.index];
     Routine::Handle h = r.handle;
     r = Record{};
-    _freeRecords.push_back(id.index);
+    _routineIds.Release({id.index, id.generation});
     // Destroying the root frame destroys any child routine it is awaiting.
     h.destroy();
 }
@@ -73,7 +67,7 @@ void Scheduler::Stop(RoutineId id) { Reap(id); }
 
 void Scheduler::StopOwner(HandleId owner) {
     for (std::uint32_t i = 0; i < _records.size(); ++i) {
-        if (_records[i].handle && _records[i].owner == owner) Reap({i, _records[i].generation});
+        if (_records[i].handle && _records[i].owner == owner) Reap({i, _routineIds.IdAt(i).generation});
     }
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/IdPool.h"
 #include "platform/engine/Routine.h"
 
 namespace engine {
@@ -55,7 +56,6 @@ private:
     struct Record {
         Routine::Handle handle;
         HandleId owner;
-        std::uint32_t generation = 0;
         bool finished = false;
     };
     struct PendingEnd {
@@ -68,11 +68,10 @@ private:
     bool Alive(RoutineId id) const;
 
     std::vector<Timer> _timers;  // a heap ordered by Later
-    std::vector<Record> _records;
-    std::vector<std::uint32_t> _freeRecords;
+    IdPool _routineIds;
+    std::vector<Record> _records;  // by routine index
     std::vector<PendingEnd> _endOfFrame;
     std::uint64_t _seq = 0;
-    std::uint32_t _nextGeneration = 1;
 };
 
 }  // namespace engine
