@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/engine/EngineService.h"
+#include "platform/engine/IdPool.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TargetResolver.h"
 #include "platform/tween/TweenHandle.h"
@@ -22,7 +23,9 @@ class Engine;
 // Owns every tween of one engine and advances them at FrameStage::Tweens, in creation order. Live
 // tweens sit in one dense array that a frame walks once, compacting out the dead as it goes; tweens
 // made since the last advance wait in a second list and join from the next frame. Nothing a frame
-// does allocates.
+// does allocates. Its definitions sit by concept: TweenService.cpp (making, finding and ending tweens),
+// TweenSettings.cpp (options before the start), TweenSequencing.cpp (building timelines) and
+// TweenPlayback.cpp (a frame's pass).
 class TweenService : public EngineService {
 public:
     enum class Placement { Append, Join, Insert };
@@ -69,7 +72,6 @@ public:
 private:
     enum class Pool : std::uint8_t { Newborn, Live };
     struct Slot {
-        std::uint32_t generation = 0;  // 0 while free
         std::uint32_t index = 0;
         Pool pool = Pool::Newborn;
         std::uint32_t idKey = 0;
@@ -106,13 +108,11 @@ private:
     TargetResolver _resolver;
     std::vector<TweenRecord> _live;
     std::deque<TweenRecord> _newborn;  // a deque: callbacks may add tweens while one of these completes
-    std::vector<Slot> _slots;
-    std::vector<std::uint32_t> _freeSlots;
+    IdPool _tweenIds;
+    std::vector<Slot> _slots;  // by tween index
     std::vector<std::unique_ptr<Sequence>> _sequences;
     std::vector<Sequence*> _freeSequences;
     std::map<std::string, std::uint32_t, std::less<>> _ids;
-    // Generations are unique in the process, so a handle from an earlier engine never resolves.
-    static inline std::uint32_t _nextGeneration = 1;
 };
 
 template <class Payload>
