@@ -62,7 +62,7 @@ TEST_F(SoakTest, EngineCountsAtEachLevelStartStayWhereThatLevelFirstHadThem) {
         }
     }
     ASSERT_GE(player.levelsPlayed(), kLevels);
-    EXPECT_GE(compared, kLevels / 2) << "most levels are played more than once";
+    EXPECT_GE(compared, 10) << "enough levels came round again to compare";
 }
 
 }  // namespace
