@@ -49,6 +49,7 @@ public:
     template <class T>
     void AddListener(T* owner, void (T::*method)(Args...)) {
         const HandleId id = owner->id();
+        DropGoneOwners();
         Mutable().push_back(Listener{0, id, MakeMethodKey(method), [id, method](Args... args) {
                                          if (auto* c = static_cast<T*>(ResolveComponent(id))) (c->*method)(args...);
                                      }});
@@ -57,6 +58,7 @@ public:
 
     ListenerToken AddListener(std::function<void(Args...)> callback) {
         const ListenerToken token = ++_nextToken;
+        DropGoneOwners();
         Mutable().push_back(Listener{token, {}, {}, std::move(callback)});
         ListenerCount::Change(1);
         return token;
@@ -98,11 +100,7 @@ public:
                 }
                 l.call(args...);
             }
-            if (ownerGone) {
-                const auto dropped =
-                    std::erase_if(Mutable(), [](const Listener& l) { return l.owner && !ResolveComponent(l.owner); });
-                ListenerCount::Change(-static_cast<std::ptrdiff_t>(dropped));
-            }
+            if (ownerGone) DropGoneOwners();
         }
         if (!persistentCalls.empty()) {
             const auto calls = persistentCalls;
@@ -129,6 +127,18 @@ private:
         MethodKey key;
         std::function<void(Args...)> call;
     };
+
+    // An event raised seldom (a settings switch) would otherwise keep one listener of every level that came
+    // and went; adding prunes them too.
+    void DropGoneOwners() {
+        if (!_listeners) return;
+        const bool anyGone = std::any_of(_listeners->begin(), _listeners->end(),
+                                         [](const Listener& l) { return l.owner && !ResolveComponent(l.owner); });
+        if (!anyGone) return;
+        const auto dropped =
+            std::erase_if(Mutable(), [](const Listener& l) { return l.owner && !ResolveComponent(l.owner); });
+        ListenerCount::Change(-static_cast<std::ptrdiff_t>(dropped));
+    }
 
     // Adds (sign 1) or takes away (sign -1) this event's listeners from the process-wide count.
     void Count(int sign) const {
