@@ -63,11 +63,12 @@ void Sequence::AddInterval(float seconds) {
     _length += std::max(0.0f, seconds);
 }
 
-void Sequence::AddCallback(std::function<void()> callback) {
+void Sequence::AddCallback(std::function<void()> callback, float at) {
     SequenceEntry entry;
     entry.callback = std::move(callback);
-    entry.start = _length;
-    _lastStart = _length;
+    entry.start = std::max(0.0f, at);
+    _lastStart = entry.start;
+    _length = std::max(_length, entry.start);
     _entries.push_back(std::move(entry));
 }
 

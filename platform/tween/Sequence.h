@@ -26,7 +26,7 @@ public:
     void Add(const TweenRecord& child, const TweenKind& childKind, ErasedFunction getter,
              std::function<void()> onComplete, float at);
     void AddInterval(float seconds);
-    void AddCallback(std::function<void()> callback);
+    void AddCallback(std::function<void()> callback, float at);
     float length() const { return _length; }
     float lastStart() const { return _lastStart; }
     const std::vector<SequenceEntry>& entries() const { return _entries; }

@@ -31,7 +31,14 @@ SequenceHandle SequenceHandle::AppendInterval(float seconds) const {
 }
 
 SequenceHandle SequenceHandle::AppendCallback(std::function<void()> callback) const {
-    if (TweenService* service = TweenService::Find()) service->AppendCallback(*this, std::move(callback));
+    if (TweenService* service = TweenService::Find())
+        service->PlaceCallback(*this, std::move(callback), TweenService::Placement::Append);
+    return *this;
+}
+
+SequenceHandle SequenceHandle::InsertCallback(float at, std::function<void()> callback) const {
+    if (TweenService* service = TweenService::Find())
+        service->PlaceCallback(*this, std::move(callback), TweenService::Placement::Insert, at);
     return *this;
 }
 

@@ -20,6 +20,8 @@ public:
     SequenceHandle Insert(float at, TweenHandle tween) const;
     SequenceHandle AppendInterval(float seconds) const;
     SequenceHandle AppendCallback(std::function<void()> callback) const;
+    // At `at` seconds into the timeline, which it lengthens when it lies past the end.
+    SequenceHandle InsertCallback(float at, std::function<void()> callback) const;
 };
 
 }  // namespace engine

@@ -52,10 +52,14 @@ void TweenService::AppendInterval(TweenHandle sequenceHandle, float seconds) {
         sequence->AddInterval(seconds);
 }
 
-void TweenService::AppendCallback(TweenHandle sequenceHandle, std::function<void()> callback) {
-    if (Sequence* sequence = BuildableSequence(sequenceHandle, "AppendCallback")) {
-        sequence->AddCallback(std::move(callback));
-    }
+void TweenService::PlaceCallback(TweenHandle sequenceHandle, std::function<void()> callback, Placement placement,
+                                 float at) {
+    Sequence* sequence = BuildableSequence(sequenceHandle, "A callback");
+    if (!sequence) return;
+    const float start = placement == Placement::Append ? sequence->length()
+                        : placement == Placement::Join ? sequence->lastStart()
+                                                       : at;
+    sequence->AddCallback(std::move(callback), start);
 }
 
 Sequence* TweenService::AcquireSequence() {

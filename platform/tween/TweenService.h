@@ -64,7 +64,7 @@ public:
 
     void Place(TweenHandle sequence, TweenHandle tween, Placement placement, float at = 0);
     void AppendInterval(TweenHandle sequence, float seconds);
-    void AppendCallback(TweenHandle sequence, std::function<void()> callback);
+    void PlaceCallback(TweenHandle sequence, std::function<void()> callback, Placement placement, float at = 0);
 
     // Tweens that are waiting or playing, not counting those inside sequences.
     std::size_t liveCount() const;
