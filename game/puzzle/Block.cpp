@@ -85,48 +85,39 @@ void Block::Land() {
 void Block::PlaySpawnAnimation() {
     engine::Transform& t = transform();
     const engine::ComponentHandle<Block> self(this);
-    // The landing: a squash with dust and a short camera punch, then the spring back.
-    auto land = [self] {
-        Block* block = self.Get();
-        if (!block) return;
-        Tweens::ScaleY(block->transform(), 0.5f, 0.025f).SetEase(Ease::Linear).OnComplete([self] {
-            if (Block* b = self.Get()) Tweens::ScaleY(b->transform(), 1.0f, 0.2f).SetEase(Ease::Linear);
-        });
-        PlayLevelled(block->groundParticle);
-        if (CameraController* camera = block->_cameraController.Get()) camera->FovShake(59.5f, 0.05f);
-    };
-    // The stretched drop back to the holder.
-    auto drop = [self, land] {
-        Block* block = self.Get();
-        if (!block) return;
-        Tweens::LocalMoveY(block->transform(), 0.0f, 0.05f).SetEase(Ease::Linear);
-        Tweens::ScaleY(block->transform(), 1.0f, 0.05f).SetEase(Ease::Linear).OnComplete(land);
-    };
-    // On up while the stretch relaxes.
-    auto rise = [self] {
-        Block* block = self.Get();
-        if (!block) return;
-        Tweens::LocalMoveY(block->transform(), 2.6f, 0.2f).SetEase(Ease::Linear);
-        Tweens::ScaleY(block->transform(), 1.0f, 0.2f).SetEase(Ease::Linear);
-    };
-    Tweens::LocalMoveY(t, 1.3f, 0.1f).SetEase(Ease::Linear);
-    Tweens::ScaleY(t, 4.0f, 0.1f).SetEase(Ease::Linear).OnComplete(rise);
-    Tweens::LocalRotate(t, {0, 180, 0}, 0.2f, engine::RotateMode::FullAngle)
-        .SetEase(Ease::Linear)
-        .SetDelay(0.1f);
-    Tweens::LocalMoveY(t, 1.3f, 0.025f).SetEase(Ease::Linear).SetDelay(0.3f);
-    Tweens::ScaleY(t, 4.0f, 0.025f).SetEase(Ease::Linear).SetDelay(0.3f).OnComplete(drop);
+    auto linear = [](engine::TweenHandle tween) { return tween.SetEase(Ease::Linear); };
+    Tweens::Sequence()
+        // Up out of the holder, stretched.
+        .Insert(0.0f, linear(Tweens::LocalMoveY(t, 1.3f, 0.1f)))
+        .Insert(0.0f, linear(Tweens::ScaleY(t, 4.0f, 0.1f)))
+        // On up while the stretch relaxes, turning half round.
+        .Insert(0.1f, linear(Tweens::LocalMoveY(t, 2.6f, 0.2f)))
+        .Insert(0.1f, linear(Tweens::ScaleY(t, 1.0f, 0.2f)))
+        .Insert(0.1f, linear(Tweens::LocalRotate(t, {0, 180, 0}, 0.2f, engine::RotateMode::FullAngle)))
+        // Stretched again, and the drop back to the holder.
+        .Insert(0.3f, linear(Tweens::LocalMoveY(t, 1.3f, 0.025f)))
+        .Insert(0.3f, linear(Tweens::ScaleY(t, 4.0f, 0.025f)))
+        .Insert(0.325f, linear(Tweens::LocalMoveY(t, 0.0f, 0.05f)))
+        .Insert(0.325f, linear(Tweens::ScaleY(t, 1.0f, 0.05f)))
+        // The landing: dust and a short camera punch, a squash, then the spring back.
+        .InsertCallback(0.375f,
+                        [self] {
+                            Block* block = self.Get();
+                            if (!block) return;
+                            PlayLevelled(block->groundParticle);
+                            if (CameraController* camera = block->_cameraController.Get())
+                                camera->FovShake(59.5f, 0.05f);
+                        })
+        .Insert(0.375f, linear(Tweens::ScaleY(t, 0.5f, 0.025f)))
+        .Insert(0.4f, linear(Tweens::ScaleY(t, 1.0f, 0.2f)));
 }
 
 void Block::SelfDestroy(float delay) {
     const engine::ComponentHandle<Block> self(this);
-    // A zero-length scale tween serves as the timer, so the burst never happens inside this call.
-    Tweens::Scale(transform(), engine::Vector3::one(), 0)
-        .SetEase(Ease::Linear)
-        .SetDelay(delay)
-        .OnComplete([self] {
-            if (Block* block = self.Get()) block->Burst();
-        });
+    // Never inside this call: the burst waits for the frames to come, also for a delay of 0.
+    Tweens::Sequence().AppendInterval(delay).AppendCallback([self] {
+        if (Block* block = self.Get()) block->Burst();
+    });
 }
 
 void Block::Burst() {
