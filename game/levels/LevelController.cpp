@@ -39,45 +39,51 @@ void LevelController::SetLevels() {
 }
 
 void LevelController::LevelComplete(int levelIndex) {
+    // The next level is chosen and checked before the one on screen goes, so a level that cannot be
+    // built leaves the game as it was.
+    const engine::AssetRef<LevelData> next = ChooseLevel(levelIndex);
+    if (!next || !Accepts(next)) return;
     ClearPreviousLevel();
-    GetLevelToLoad(levelIndex);
+    Build(next);
 }
 
 void LevelController::GetLevelToLoad(int levelIndex) {
-    if (testLevel) {
-        Load(testLevel);
-        return;
-    }
+    if (const engine::AssetRef<LevelData> next = ChooseLevel(levelIndex)) Load(next);
+}
+
+void LevelController::Refuse(const std::string& why) {
+    engine::Debug::LogError(why);
+    _failure = why;
+}
+
+engine::AssetRef<LevelData> LevelController::ChooseLevel(int levelIndex) {
+    if (testLevel) return testLevel;
     if (levelIndex < 0) {
-        engine::Debug::LogError("LevelController: there is no level " + std::to_string(levelIndex));
-        return;
+        Refuse("LevelController: there is no level " + std::to_string(levelIndex));
+        return {};
     }
-    if (levelIndex < static_cast<int>(levels.size())) {
-        Load(levels[static_cast<std::size_t>(levelIndex)]);
-        return;
-    }
+    if (levelIndex < static_cast<int>(levels.size())) return levels[static_cast<std::size_t>(levelIndex)];
     const int t = RemoveTutorialLevels();
     _tutorialLevelCount = t;
     const int n = static_cast<int>(levels.size());
     if (n == 0) {
-        engine::Debug::LogError("LevelController: no level to load for level " +
-                                std::to_string(levelIndex + 1) +
-                                ", the list holds no level besides tutorial levels");
-        return;
+        Refuse("LevelController: no level to load for level " + std::to_string(levelIndex + 1) +
+               ", the list holds no level besides tutorial levels");
+        return {};
     }
     const int index =
         loadingType == LoadType::StartOver ? StartOverIndex(levelIndex, t) : engine::Random::Range(0, n);
-    if (index >= 0) Load(levels[static_cast<std::size_t>(index)]);
+    if (index < 0) return {};
+    return levels[static_cast<std::size_t>(index)];
 }
 
-int LevelController::StartOverIndex(int levelIndex, int tutorialLevels) const {
+int LevelController::StartOverIndex(int levelIndex, int tutorialLevels) {
     const int n = static_cast<int>(levels.size());
     const int index = repeatLevelStart - 1 + (levelIndex - tutorialLevels) % n;
     if (index < 0 || index >= n) {
-        engine::Debug::LogError("LevelController: repeatLevelStart " + std::to_string(repeatLevelStart) +
-                                " gives entry " + std::to_string(index) + " for level " +
-                                std::to_string(levelIndex + 1) + ", outside the " + std::to_string(n) +
-                                " levels");
+        Refuse("LevelController: repeatLevelStart " + std::to_string(repeatLevelStart) + " gives entry " +
+               std::to_string(index) + " for level " + std::to_string(levelIndex + 1) + ", outside the " +
+               std::to_string(n) + " levels");
         return -1;
     }
     return index;
@@ -105,13 +111,20 @@ void LevelController::ClearPreviousLevel() {
 }
 
 void LevelController::Load(const engine::AssetRef<LevelData>& levelData) {
+    if (Accepts(levelData)) Build(levelData);
+}
+
+bool LevelController::Accepts(const engine::AssetRef<LevelData>& levelData) {
     // A board that breaks the slot rules cannot be dealt, so it is refused before anything is built.
     const std::vector<std::string> faults = LevelValidator::FindFaults(levelData);
-    if (!faults.empty()) {
-        for (const std::string& fault : faults) engine::Debug::LogError(fault);
-        engine::Debug::LogError(LevelValidator::Describe(levelData) + " is refused and was not built");
-        return;
-    }
+    if (faults.empty()) return true;
+    for (const std::string& fault : faults) engine::Debug::LogError(fault);
+    Refuse(LevelValidator::Describe(levelData) + " is refused and was not built");
+    return false;
+}
+
+void LevelController::Build(const engine::AssetRef<LevelData>& levelData) {
+    _failure.clear();
     _currentLevelData = levelData;
     StartCoroutine(LoadLevel(levelData));
 }

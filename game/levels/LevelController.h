@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "game/levels/LevelData.h"
@@ -62,16 +63,25 @@ public:
     int RemoveTutorialLevels();
     void Load(const engine::AssetRef<LevelData>& levelData);
     void ClearPreviousLevel();
+    // Why the latest level asked for could not be built; empty once one is.
+    const std::string& Failure() const { return _failure; }
 
 private:
+    // The level for a level number, or nothing after logging why there is none.
+    engine::AssetRef<LevelData> ChooseLevel(int levelIndex);
+    // Logs the level's faults and keeps the refusal; true when it can be built.
+    bool Accepts(const engine::AssetRef<LevelData>& levelData);
+    void Build(const engine::AssetRef<LevelData>& levelData);
+    void Refuse(const std::string& why);
     engine::Routine LoadLevel(engine::AssetRef<LevelData> levelData);
     // The StartOver entry for a level number past the end; -1 after logging why there is none.
-    int StartOverIndex(int levelIndex, int tutorialLevels) const;
+    int StartOverIndex(int levelIndex, int tutorialLevels);
 
     engine::AssetRef<LevelData> _currentLevelData;
     engine::ObjectHandle _currentLevelObject;
     engine::ComponentHandle<GameController> _gameController;
     int _tutorialLevelCount = 0;
+    std::string _failure;
 };
 
 }  // namespace game

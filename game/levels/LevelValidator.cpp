@@ -2,9 +2,46 @@
 
 #include "game/puzzle/Slot.h"
 #include "game/puzzle/SlotController.h"
+#include "platform/engine/FieldLimits.h"
 #include "platform/engine/GameObject.h"
 
 namespace game {
+namespace {
+
+using Count = engine::FieldLimit::Measure;
+
+// type, field, lowest, highest (a list of numbers: each entry; Count: its number of entries). The ranges
+// keep every value the game gives a meaning and refuse what would exhaust memory or time.
+const std::vector<engine::FieldLimit> kFieldLimits = {
+    {"Slot", "_maxBlockCount", 1, 1000},
+    {"Slot", "_initialBlockCount", 0, 1000},
+    {"Slot", "_blockColors", 1, 64, Count::Count},
+    // Times _maxBlockCount is the voxels of one clear, which stays within an int.
+    {"SlotController", "_voxelMultiplier", 1, 1000000},
+    {"Block", "_speed", 0.001, 1e6},
+    {"VoxelModel", "_fallingSpeed", 0.001, 1e6},
+    {"MoneyPerLevel", "money", 0, 1e9},
+    {"MoneyPerLevel", "money", 1, 100000, Count::Count},
+    {"UpgradeTier", "Price", 0, 1e9},
+    {"Upgrade", "Tiers", 0, 1000, Count::Count},
+    {"UpgradeController", "_animationSpeed", 0.001, 1e7},
+    {"DropdownController", "_animationDuration", 0, 3600},
+    {"StarController", "_animationDuration", 0, 3600},
+    {"Tutorial", "_duration", 0, 3600},
+    {"MoneyParticleController", "burstCount", 0, 1000},
+    {"ParticleSystem", "maxParticles", 0, 100000},
+    {"ParticleSystem", "burstCount", 0, 100000},
+    {"ParticleSystem", "emissionRate", 0, 100000},
+    {"OnScreenConsole", "_maxLogs", 0, 100000},
+    {"FPSMeter", "_filterSize", 0, 100000},
+    {"Text", "fontSize", 1, 1000},
+};
+
+}  // namespace
+
+void LevelValidator::InstallFieldLimits() {
+    engine::FieldLimits::Set(kFieldLimits);
+}
 
 std::string LevelValidator::Describe(const engine::AssetRef<LevelData>& level) {
     std::string name = "Level \"" + (level ? level->levelName : std::string()) + "\"";

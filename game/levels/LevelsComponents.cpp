@@ -2,6 +2,7 @@
 
 #include "game/levels/LevelController.h"
 #include "game/levels/LevelObject.h"
+#include "game/levels/LevelValidator.h"
 #include "platform/engine/Assets.h"  // reading the data-document fields
 #include "platform/engine/ComponentRegistry.h"
 
@@ -15,6 +16,7 @@ void RegisterLevelsComponents() {
         .Method("LevelComplete", &LevelController::LevelComplete)
         .Method("GetLevelToLoad", &LevelController::GetLevelToLoad)
         .Method("ClearPreviousLevel", &LevelController::ClearPreviousLevel);
+    LevelValidator::InstallFieldLimits();
 }
 
 }  // namespace game

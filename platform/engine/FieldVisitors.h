@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/FieldLimits.h"
 #include "platform/engine/FieldTraits.h"
 
 namespace engine {
@@ -72,18 +73,20 @@ private:
 };
 
 template <class T>
+nlohmann::json WriteFields(const T& source) {
+    FieldWriter writer;
+    const_cast<T&>(source).Fields(writer);
+    return writer.out;
+}
+
+template <class T>
 void ReadFields(T& target, const nlohmann::json& object, LoadContext& ctx, std::initializer_list<const char*> reserved) {
     if (!object.is_object()) ctx.Fail("expected an object");
     FieldReader reader(object, ctx);
     target.Fields(reader);
     reader.RefuseUnknown(reserved);
-}
-
-template <class T>
-nlohmann::json WriteFields(const T& source) {
-    FieldWriter writer;
-    const_cast<T&>(source).Fields(writer);
-    return writer.out;
+    // Checked as read, before anything is built or sized from the values.
+    if (FieldLimits::Covers(SimpleTypeNameOf<T>())) FieldLimits::Check(SimpleTypeNameOf<T>(), WriteFields(target), ctx);
 }
 
 template <class T>

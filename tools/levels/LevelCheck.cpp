@@ -49,11 +49,7 @@ void CheckModel(const game::VoxelModel& model, const std::string& name, std::vec
 }
 
 void CheckClears(const LevelFacts& facts, const std::string& name, std::vector<std::string>& faults) {
-    if (facts.voxelMultiplier < 1) {
-        faults.push_back(name + ": _voxelMultiplier is " + std::to_string(facts.voxelMultiplier) +
-                         ", so clears pay no voxels and the level cannot be won");
-        return;
-    }
+    // _voxelMultiplier is at least 1, as its range is checked when the level is read.
     if (facts.voxels == 0) return;
     if (facts.clearsToWin < LevelCheck::kMinClears || facts.clearsToWin > LevelCheck::kMaxClears) {
         faults.push_back(name + ": the model's " + std::to_string(facts.voxels) + " voxels take " +
@@ -130,17 +126,10 @@ std::vector<std::string> LevelCheck::CheckLevelOrder(const std::string& path) {
 }
 
 std::vector<std::string> LevelCheck::CheckMoneyTable(const std::string& path) {
+    // Its ranges (no negative pay, at least one entry) are checked as it is read.
     std::string error;
-    const auto table = LoadData<game::MoneyPerLevel>(path, error);
-    if (!table) return {error};
-    if (table->money.empty()) return {path + ": \"money\" is empty, so no level pays anything"};
-    std::vector<std::string> faults;
-    for (std::size_t i = 0; i < table->money.size(); ++i) {
-        if (table->money[i] < 0)
-            faults.push_back(path + ": level " + std::to_string(i + 1) + " pays " +
-                             std::to_string(table->money[i]));
-    }
-    return faults;
+    if (!LoadData<game::MoneyPerLevel>(path, error)) return {error};
+    return {};
 }
 
 }  // namespace levels

@@ -97,9 +97,14 @@ INSTANTIATE_TEST_SUITE_P(
               [](json& l, json&) { FirstSlot(l)["_initialBlockCount"] = 5; },
               "_initialBlockCount 5 is more than its 4 places"},
         Fault{"a slot without places", [](json& l, json&) { FirstSlot(l)["_maxBlockCount"] = 0; },
-              "_maxBlockCount is 0"},
+              "field \"Slot._maxBlockCount\": 0 is outside the allowed range 1 to 1000"},
+        Fault{"a slot of a billion places", [](json& l, json&) { FirstSlot(l)["_maxBlockCount"] = 1000000000; },
+              "field \"Slot._maxBlockCount\": 1000000000 is outside the allowed range 1 to 1000"},
         Fault{"an empty palette", [](json& l, json&) { FirstSlot(l)["_blockColors"] = json::array(); },
-              "_blockColors is empty"},
+              "field \"Slot._blockColors\": 0 entries is outside the allowed range 1 to 64"},
+        Fault{"a multiplier that pays nothing",
+              [](json& l, json&) { Component(Puzzle(l), "SlotController")["_voxelMultiplier"] = 0; },
+              "field \"SlotController._voxelMultiplier\": 0 is outside the allowed range 1 to 1000000"},
         Fault{"no template", [](json&, json& d) { d["levelObject"] = nullptr; },
               "levelObject names no template"},
         Fault{"a missing model file", [](json& l, json&) { Importer(l)["file"] = "models/nothing.vox"; },
@@ -132,11 +137,17 @@ TEST_F(LevelCheckTest, AnOrderOfTutorialLevelsOnlyLeavesNothingToReplay) {
     EXPECT_NE(faults[0].find("every level is a tutorial level"), std::string::npos) << faults[0];
 }
 
-TEST_F(LevelCheckTest, AMoneyTableWithANegativeRewardIsAFault) {
-    Write(levelgen::LevelDocuments::kMoneyPerLevel, R"({"type": "MoneyPerLevel", "money": [10, -5]})");
-    const auto faults = levels::LevelCheck::CheckMoneyTable(levelgen::LevelDocuments::kMoneyPerLevel);
-    ASSERT_EQ(faults.size(), 1u);
-    EXPECT_NE(faults[0].find("level 2 pays -5"), std::string::npos) << faults[0];
+TEST_F(LevelCheckTest, AMoneyTableOutsideItsRangesIsAFault) {
+    const std::pair<const char*, const char*> tables[] = {
+        {R"({"type": "MoneyPerLevel", "money": [10, -5]})", "field \"money[1]\": -5 is outside the allowed range 0 to"},
+        {R"({"type": "MoneyPerLevel", "money": []})", "field \"money\": 0 entries is outside the allowed range 1 to"},
+    };
+    for (const auto& [table, expected] : tables) {
+        Write(levelgen::LevelDocuments::kMoneyPerLevel, table);
+        const auto faults = levels::LevelCheck::CheckMoneyTable(levelgen::LevelDocuments::kMoneyPerLevel);
+        ASSERT_EQ(faults.size(), 1u);
+        EXPECT_NE(faults[0].find(expected), std::string::npos) << faults[0];
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "../puzzle/BoardFixture.h"
 #include "game/core/GameController.h"
 #include "game/levels/LevelController.h"
+#include "platform/engine/Assets.h"
 #include "platform/engine/GameObject.h"
 
 namespace {
@@ -140,11 +141,51 @@ TEST_P(RefusedLevel, IsReportedByLevelAndSlotAndNotBuilt) {
 INSTANTIATE_TEST_SUITE_P(SlotRules, RefusedLevel,
                          ::testing::Values(Refusal{"MoreInitialBlocksThanPlaces",
                                                    {4, 5},
-                                                   "_initialBlockCount 5 is more than its 4 places"},
-                                           Refusal{"EmptyPalette", {4, 1, {}}, "_blockColors is empty"},
-                                           Refusal{"NoPlaces", {0, 0}, "_maxBlockCount is 0"},
-                                           Refusal{"NegativeDeal", {4, -1}, "_initialBlockCount is -1"}),
+                                                   "_initialBlockCount 5 is more than its 4 places"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LevelSelectionTest, ARefusedLevelLeavesTheLevelOnScreen) {
+    WriteLevel("Good", BoardSpec{{{4, 1}, {4, 1}}});
+    WriteLevel("Bad", BoardSpec{{{4, 1}, {4, 5}}});
+    StartScene({"Good-data.json", "Bad-data.json"});
+    const engine::ObjectHandle shown(Levels().CurrentLevelObject());
+    ChangeLevel(1);
+    Step(2);
+    EXPECT_TRUE(HasLog("Level \"Bad\" (Bad-data.json) is refused and was not built"));
+    EXPECT_EQ(Levels().CurrentLevelObject(), shown.Get()) << "the old level was checked out before it went";
+    EXPECT_EQ(Current(), "Good");
+    EXPECT_EQ(Levels().Failure(), "Level \"Bad\" (Bad-data.json) is refused and was not built");
+    ChangeLevel(0);
+    EXPECT_EQ(Levels().Failure(), "") << "a level built again clears the failure";
+}
+
+// Numbers outside their ranges are refused as the documents are read, before any level is built.
+TEST_F(LevelSelectionTest, ANumberOutsideItsRangeRefusesTheDocumentThatHoldsIt) {
+    struct Case {
+        const char* name;
+        board_tests::SlotSpec slot;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"no places", {0, 0}, "field \"Slot._maxBlockCount\": 0 is outside the allowed range 1 to 1000"},
+        {"a billion places", {1000000000, 0},
+         "field \"Slot._maxBlockCount\": 1000000000 is outside the allowed range 1 to 1000"},
+        {"a negative deal", {4, -1}, "field \"Slot._initialBlockCount\": -1 is outside the allowed range 0 to 1000"},
+        {"an empty palette", {4, 1, {}}, "field \"Slot._blockColors\": 0 entries is outside the allowed range 1 to 64"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteLevel("Bad", BoardSpec{{{4, 1}, c.slot}});
+        ClearLog();
+        EXPECT_EQ(engine::Assets::LoadData<game::LevelData>("Bad-data.json"), nullptr);
+        ASSERT_EQ(UnexpectedErrors().size(), 1u);
+        EXPECT_NE(UnexpectedErrors()[0].find(std::string("Bad-data.json: object \"(document)\", field \"levelObject\": "
+                                                         "in the referenced prefab: Bad.json: object \"Bad/Board/Slot1\", ") +
+                                             c.fault),
+                  std::string::npos)
+            << UnexpectedErrors()[0];
+    }
+}
 
 TEST_F(LevelSelectionTest, ALevelWithoutATemplateIsRefused) {
     WriteDocument("Empty-data.json", {{"levelName", "Empty"}});
@@ -157,14 +198,14 @@ TEST_F(LevelSelectionTest, AStartOverPositionOutsideTheListIsReported) {
     StartScene(WriteLevels(3, 1), {{"repeatLevelStart", 0}});
     ChangeLevel(3);
     EXPECT_TRUE(HasLog("repeatLevelStart 0 gives entry -1 for level 4, outside the 2 levels"));
-    EXPECT_EQ(Levels().CurrentLevelObject(), nullptr);
+    EXPECT_EQ(Current(), "L0") << "the level on screen stays";
 }
 
 TEST_F(LevelSelectionTest, AListOfTutorialLevelsOnlyHasNothingPastItsEnd) {
     StartScene(WriteLevels(2, 2), {{"repeatLevelStart", 1}});
     ChangeLevel(2);
     EXPECT_TRUE(HasLog("no level to load for level 3"));
-    EXPECT_EQ(Levels().CurrentLevelObject(), nullptr);
+    EXPECT_EQ(Current(), "L0") << "the level on screen stays";
 }
 
 }  // namespace
