@@ -3,6 +3,8 @@
 #include "app/bot/Bot.h"
 #include "app/bot/ScreenPoints.h"
 #include "game/core/GameController.h"
+#include "game/core/SaveLoadController.h"
+#include "game/levels/LevelController.h"
 #include "game/puzzle/Slot.h"
 #include "game/puzzle/SlotController.h"
 #include "platform/engine/Engine.h"
@@ -43,6 +45,10 @@ std::string GameHost::Dump() { return _dump.Take().dump(); }
 std::string GameHost::Screenshot(const std::string& file) { return _driver.Screenshot(file); }
 
 void GameHost::BeforeFrame() {
+    // A level refused at any change, with or without the bot, fails the run.
+    if (const game::LevelController* levels = game::LevelController::Instance();
+        levels && _failure.empty() && !levels->Failure().empty())
+        _failure = "a level could not be built: " + levels->Failure();
     if (!_bot || Finished()) return;
     WatchForALevel();
     _bot->BeforeFrame();
@@ -65,6 +71,11 @@ bool GameHost::Finished() const {
     return _bot && (_bot->levelsPlayed() >= _autoplayLevels || !_failure.empty());
 }
 
-std::string GameHost::FailureReason() const { return _failure; }
+std::string GameHost::FailureReason() const {
+    if (!_failure.empty()) return _failure;
+    if (const std::string& save = game::SaveLoadController::LastSaveError(); !save.empty())
+        return "the last save failed: " + save;
+    return {};
+}
 
 }  // namespace voxelsort

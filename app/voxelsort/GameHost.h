@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/runner/FrameDriver.h"
 #include "app/runner/RunnerHost.h"
