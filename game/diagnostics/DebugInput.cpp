@@ -39,10 +39,10 @@ void DebugInput::OnEndEdit() {
         const std::optional<float> number = ParseLocaleNumber(field->text());
         if (!number) return;
         HandOver<float>(*target, *number);
-        // Halves go to the even neighbour; a number no int can hold stops here.
+        // Halves go to the even neighbour; a number no int can hold is not settled there, and still
+        // reaches the bool target.
         const float rounded = std::nearbyint(*number);
-        if (!(rounded >= -kIntLimit && rounded < kIntLimit)) return;
-        HandOver<int>(*target, static_cast<int>(rounded));
+        if (rounded >= -kIntLimit && rounded < kIntLimit) HandOver<int>(*target, static_cast<int>(rounded));
         HandOver<bool>(*target, *number != 0.0f);
     } catch (...) {
     }

@@ -13,6 +13,14 @@ void DropdownHaptic::Start() {
     SetHapticSprite();
 }
 
+// The haptics controller reads the stored mute in its own Start, which may come after this one's; by the
+// first LateUpdate every Start of the frame has run, so the mark is right before the first picture.
+void DropdownHaptic::LateUpdate() {
+    if (_markSettled) return;
+    _markSettled = true;
+    SetHapticSprite();
+}
+
 void DropdownHaptic::SetHapticSprite() {
     engine::GameObject* mark = hapticImage.Get();
     if (mark && _hapticController) mark->SetActive(!_hapticController->mute);

@@ -22,6 +22,7 @@ public:
     }
 
     void Start() override;
+    void LateUpdate() override;
 
 private:
     void SetHapticSprite();
@@ -29,6 +30,7 @@ private:
 
     engine::ComponentHandle<engine::Button> _hapticButton;
     engine::ComponentHandle<HapticFeedbackController> _hapticController;
+    bool _markSettled = false;
 };
 
 }  // namespace game

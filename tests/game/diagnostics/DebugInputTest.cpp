@@ -105,8 +105,9 @@ TEST_F(DebugInputTest, TypedTextReachesEveryKindOfDebuggable) {
         {"12abc", {}, {}, {}},
         {"1e", {}, {}, {}},
         {",", {}, {}, {}},
-        // No int holds it: the int step fails and ends the hand-over before the bool.
-        {"1e10", 1e10f, {}, {}},
+        // No int holds it: the int target is not settled, the bool target still is.
+        {"1e10", 1e10f, {}, true},
+        {"-3e9", -3e9f, {}, true},
     };
     for (const Case& c : cases) Check(c);
 }

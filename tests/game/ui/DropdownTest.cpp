@@ -161,5 +161,25 @@ TEST_F(DropdownTest, TheVibrationToggleBuzzesOnlyWhenTurningVibrationOff) {
     EXPECT_TRUE(Object("Canvas/Menu/HapticToggle/Mark").activeSelf());
 }
 
+// The stored mute reaches the mark on the first frame, whether the haptics controller starts before the
+// toggle or after it.
+class HapticMarkTest : public ControllerSceneTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HapticMarkTest, ShowsTheStoredMuteOnTheFirstFrame) {
+    const std::string haptics = R"({"name": "Haptics", "components": [{"type": "HapticFeedbackController"}]})";
+    const std::string toggle = R"({"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Toggle", "components": [{"type": "RectTransform"}, {"type": "Image"}, {"type": "Button"},
+          {"type": "DropdownHaptic", "_hapticButton": "Canvas/Toggle", "hapticImage": "Canvas/Toggle/Mark"}],
+         "children": [{"name": "Mark", "components": [{"type": "RectTransform"}, {"type": "Image"}]}]}]})";
+    const bool hapticsFirst = GetParam();
+    Load("[" + ControllerNodes() + "," + (hapticsFirst ? haptics + "," + toggle : toggle + "," + haptics) + "]");
+    record().hapticMuted = true;
+    Step();
+    EXPECT_FALSE(Object("Canvas/Toggle/Mark").activeSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(StartOrders, HapticMarkTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "HapticsFirst" : "ToggleFirst"; });
+
 }  // namespace
 }  // namespace game_tests
