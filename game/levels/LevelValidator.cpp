@@ -24,7 +24,7 @@ const std::vector<engine::FieldLimit> kFieldLimits = {
     {"MoneyPerLevel", "money", 1, 100000, Count::Count},
     {"UpgradeTier", "Price", 0, 1e9},
     {"Upgrade", "Tiers", 0, 1000, Count::Count},
-    {"UpgradeController", "_animationSpeed", 0.001, 1e7},
+    {"UpgradeController", "_animationSpeed", 0, 1e7},
     {"DropdownController", "_animationDuration", 0, 3600},
     {"StarController", "_animationDuration", 0, 3600},
     {"Tutorial", "_duration", 0, 3600},
