@@ -51,6 +51,17 @@ TEST_F(SequenceTest, AppendJoinIntervalAndCallbackShareOneTimeline) {
     EXPECT_FALSE(sequence.IsActive());
 }
 
+// A callback inserted past the end lengthens the timeline; one inside it fires when the time is reached.
+TEST_F(SequenceTest, InsertedCallbacksFireAtTheirTimes) {
+    Tweens::Sequence()
+        .Append(Linear(Tweens::MoveX(cube, 1, 0.5f)))
+        .InsertCallback(1.0f, Note("late"))
+        .InsertCallback(0.25f, Note("inside"))
+        .OnComplete(Note("done"));
+    StepTo(1.5);
+    EXPECT_EQ(trace, (std::vector<std::string>{"inside@15", "late@60", "done@60"}));
+}
+
 TEST_F(SequenceTest, ChildDelaysAndInsertPlaceChildrenAtTheirTimes) {
     Tweens::Sequence()
         .Append(Linear(Tweens::MoveX(cube, 1, 1)).SetDelay(0.5f))
