@@ -77,6 +77,7 @@ private:
     static inline std::uint64_t _activationStamp = 0;
     bool _markedForDestruction = false;
     bool _discarded = false;  // part of a document that failed to build
+    bool _dying = false;      // collected by the destruction pass that frees it
     Scene* _scene;
     std::string _name;
     std::vector<std::unique_ptr<Component>> _components;

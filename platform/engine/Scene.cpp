@@ -1,7 +1,6 @@
 #include "platform/engine/Scene.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include "platform/engine/Engine.h"
 
@@ -148,27 +147,26 @@ std::vector<GameObject*> Scene::CollectMarkedObjects() {
     std::vector<HandleId> marked;
     marked.swap(_markedObjects);
     std::vector<GameObject*> dying;
-    std::unordered_set<const GameObject*> seen;
     for (HandleId id : marked) {
         GameObject* root = ResolveObject(id);
         // Gone already, or inside a marked tree whose own entry collects it.
-        if (!root || &root->scene() != this || seen.contains(root)) continue;
+        if (!root || &root->scene() != this || root->_dying) continue;
         const Transform* parent = root->transform().parent();
         if (parent && parent->gameObject()._markedForDestruction) continue;
         const std::size_t first = dying.size();
         CollectTree(*root, dying);
-        seen.insert(dying.begin() + static_cast<std::ptrdiff_t>(first), dying.end());
+        for (std::size_t i = first; i < dying.size(); ++i) dying[i]->_dying = true;
     }
     return dying;
 }
 
-std::vector<Component*> Scene::CollectMarkedComponents(const std::unordered_set<const GameObject*>& dyingObjects) {
+std::vector<Component*> Scene::CollectMarkedComponents() {
     std::vector<HandleId> marked;
     marked.swap(_markedComponents);
     std::vector<Component*> loose;
     for (HandleId id : marked) {
         Component* c = ResolveComponent(id);
-        if (!c || c->_destroyed || dyingObjects.contains(c->_gameObject)) continue;
+        if (!c || c->_destroyed || c->_gameObject->_dying) continue;
         if (std::find(loose.begin(), loose.end(), c) == loose.end()) loose.push_back(c);
     }
     return loose;
@@ -180,8 +178,7 @@ void Scene::DestroyMarked() {
     // OnDestroy may mark more objects; those go in the next pass, until nothing is left.
     while (!_markedObjects.empty() || !_markedComponents.empty()) {
         const std::vector<GameObject*> dyingObjects = CollectMarkedObjects();
-        const std::unordered_set<const GameObject*> goneObjects(dyingObjects.begin(), dyingObjects.end());
-        const std::vector<Component*> loose = CollectMarkedComponents(goneObjects);
+        const std::vector<Component*> loose = CollectMarkedComponents();
         std::vector<Component*> dying = loose;
         for (GameObject* o : dyingObjects) {
             for (auto& c : o->_components) dying.push_back(c.get());
@@ -197,15 +194,14 @@ void Scene::DestroyMarked() {
             engine.componentTable().Remove(c->_id);
         }
         for (GameObject* o : dyingObjects) engine.objectTable().Remove(o->_id);
-        Free(dyingObjects, goneObjects, dying, loose);
+        Free(dyingObjects, loose);
     }
 }
 
-void Scene::Free(const std::vector<GameObject*>& objects, const std::unordered_set<const GameObject*>& gone,
-                 const std::vector<Component*>& components, const std::vector<Component*>& loose) {
-    // Exactly what this pass collected leaves the lists; objects marked meanwhile wait for their own pass.
-    const std::unordered_set<const Component*> dead(components.begin(), components.end());
-    auto isDead = [&dead](const Component* c) { return dead.contains(c); };
+void Scene::Free(const std::vector<GameObject*>& objects, const std::vector<Component*>& loose) {
+    // Exactly what this pass collected is freed; objects marked meanwhile wait for their own pass. Dead
+    // components leave the per-frame lists now, a discarded document's with them.
+    auto isDead = [](const Component* c) { return c->_destroyed; };
     std::erase_if(_components, isDead);
     std::erase_if(_updaters, isDead);
     std::erase_if(_lateUpdaters, isDead);
@@ -216,10 +212,10 @@ void Scene::Free(const std::vector<GameObject*>& objects, const std::unordered_s
     if (objects.empty()) return;
     for (GameObject* o : objects) {
         const Transform* parent = o->transform().parent();
-        if (!parent || !gone.contains(&parent->gameObject())) o->transform().DetachFromParent();
+        if (!parent || !parent->gameObject()._dying) o->transform().DetachFromParent();
     }
-    std::erase_if(_roots, [&gone](const GameObject* o) { return gone.contains(o); });
-    std::erase_if(_objects, [&gone](const std::unique_ptr<GameObject>& o) { return gone.contains(o.get()); });
+    std::erase_if(_roots, [](const GameObject* o) { return o->_dying; });
+    std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) { return o->_dying; });
 }
 
 void Scene::DestroyAll() {

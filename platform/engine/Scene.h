@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -64,9 +63,8 @@ private:
     void Awaken(Component& c);
     void CollectTree(GameObject& root, std::vector<GameObject*>& out);
     std::vector<GameObject*> CollectMarkedObjects();
-    std::vector<Component*> CollectMarkedComponents(const std::unordered_set<const GameObject*>& dyingObjects);
-    void Free(const std::vector<GameObject*>& objects, const std::unordered_set<const GameObject*>& gone,
-              const std::vector<Component*>& components, const std::vector<Component*>& loose);
+    std::vector<Component*> CollectMarkedComponents();
+    void Free(const std::vector<GameObject*>& objects, const std::vector<Component*>& loose);
 
     std::string _name;
     int _buildIndex;
