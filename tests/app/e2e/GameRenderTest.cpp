@@ -12,10 +12,12 @@
 #include "game/feedback/CameraController.h"
 #include "game/feedback/MoneyParticleController.h"
 #include "game/feedback/Star.h"
+#include "game/levels/LevelController.h"
 #include "game/puzzle/Block.h"
 #include "game/puzzle/Slot.h"
 #include "game/puzzle/SlotController.h"
 #include "game/puzzle/VoxelModel.h"
+#include "game/ui/PreferencesController.h"
 #include "game/ui/Storage.h"
 #include "game/ui/UIController.h"
 #include "platform/engine/Application.h"
@@ -251,6 +253,10 @@ TEST_F(GameRenderTest, TheWinScreenRatesThreeStarsWhileTheRewardFliesFromTheMode
     Picture("win-stars");
 
     ExpectDrawnIn(*ui.winScreen, 0.6f);
+    engine::GameObject& rewardText = Find("Canvas/LevelEnd/WinScreen/Reward");
+    EXPECT_EQ(rewardText.GetComponent<engine::Text>()->text, "+" + std::to_string(reward));
+    EXPECT_GE(Of(rewardText).pixels(), 200) << "the reward's +N is drawn";
+    ExpectDrawnIn(Find("Canvas/LevelEnd/Money"), 0.5f);
     const auto stars = engine->activeScene().FindObjectsOfType<game::Star>();
     ASSERT_EQ(stars.size(), 3u);
     for (const game::Star* star : stars) {
@@ -271,6 +277,29 @@ TEST_F(GameRenderTest, TheWinScreenRatesThreeStarsWhileTheRewardFliesFromTheMode
     StepSeconds(2);
     EXPECT_GT(reward, 0);
     EXPECT_EQ(game::GameController::Instance()->GetGameData().money, moneyBefore + reward);
+}
+
+TEST_F(GameRenderTest, SymbolsAreDrawnOnTheBlocksAndTheHintsHandShowsAMove) {
+    OpenOnLevel(3);
+    StartDrawing();
+    Step(10);
+    renderer.RenderFrame();
+    const engine::FramePixels plain = renderer.ReadFrame();
+    game::PreferencesController::Instance()->SetSymbols(true);
+    Step();
+    Picture("symbols");
+    int blocks = 0;
+    for (game::Slot* slot : Board()->Slots()) blocks += slot->BlockCount();
+    const Footprint symbols(renderer.ReadFrame(), plain);
+    EXPECT_GE(symbols.pixels(), blocks * 20) << "each block shows a shape";
+    EXPECT_TRUE(symbols.Within(Of(*game::LevelController::Instance()->CurrentLevelObject()).bounds(), 2))
+        << "only the board changes";
+
+    Press(Find("Canvas/HUD/Assist/HintButton"));
+    StepSeconds(0.2);
+    ASSERT_TRUE(Board()->ShownHint());
+    Picture("hint");
+    ExpectDrawnIn(Find("Canvas/TutorialHand"), 0.2f);
 }
 
 TEST_F(GameRenderTest, TheSettingsButtonDropsTheSoundAndVibrationToggles) {
