@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "app/runner/FrameDriver.h"
-#include "platform/backend/FramePacer.h"
-#include "platform/backend/Window.h"
+#include "platform/backend/sdl/FramePacer.h"
+#include "platform/backend/sdl/Window.h"
 
 namespace voxelsort {
 

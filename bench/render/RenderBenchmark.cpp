@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/backend/Window.h"
+#include "platform/backend/sdl/Window.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"

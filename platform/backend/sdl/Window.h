@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/backend/SdlEventPump.h"
-#include "platform/backend/WindowSettings.h"
+#include "platform/backend/sdl/SdlEventPump.h"
+#include "platform/backend/sdl/WindowSettings.h"
 
 struct SDL_Window;
 

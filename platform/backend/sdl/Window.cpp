@@ -1,4 +1,4 @@
-#include "platform/backend/Window.h"
+#include "platform/backend/sdl/Window.h"
 
 #include <SDL2/SDL.h>
 

@@ -1,10 +1,8 @@
-#include "platform/backend/SdlEventPump.h"
+#include "platform/backend/sdl/SdlEventPump.h"
 
 #include <SDL2/SDL_touch.h>
 
-#include <algorithm>
-
-#include "platform/backend/SdlKeyMap.h"
+#include "platform/backend/sdl/SdlKeyMap.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 
@@ -30,10 +28,10 @@ bool SdlEventPump::Handle(const SDL_Event& event, const WindowGeometry& geometry
             Application::Quit();
             return false;
         case SDL_APP_WILLENTERBACKGROUND:
-            SetPaused(true);
+            _focus.SetPaused(true);
             return false;
         case SDL_APP_DIDENTERFOREGROUND:
-            SetPaused(false);
+            _focus.SetPaused(false);
             return false;
         case SDL_WINDOWEVENT:
             HandleWindowEvent(event.window);
@@ -83,13 +81,13 @@ void SdlEventPump::HandlePointer(const SDL_Event& event, const WindowGeometry& g
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             const bool down = event.type == SDL_FINGERDOWN;
-            const int finger = FingerFor(event.tfinger.fingerId, down);
+            const int finger = _fingers.For(event.tfinger.fingerId, down);
             if (finger < 0) return;
             const auto kind = down                         ? PointerEvent::Down
                               : event.type == SDL_FINGERUP ? PointerEvent::Up
                                                            : PointerEvent::Move;
             input.QueuePointer(finger, kind, FromTouchPoint(event.tfinger.x, event.tfinger.y, geometry));
-            if (event.type == SDL_FINGERUP) _fingers.erase(event.tfinger.fingerId);
+            if (event.type == SDL_FINGERUP) _fingers.Release(event.tfinger.fingerId);
             return;
         }
         default:
@@ -99,26 +97,10 @@ void SdlEventPump::HandlePointer(const SDL_Event& event, const WindowGeometry& g
 
 void SdlEventPump::HandleWindowEvent(const SDL_WindowEvent& event) {
     if (event.event == SDL_WINDOWEVENT_FOCUS_LOST || event.event == SDL_WINDOWEVENT_MINIMIZED)
-        SetPaused(true);
+        _focus.SetPaused(true);
     if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.event == SDL_WINDOWEVENT_RESTORED)
-        SetPaused(false);
+        _focus.SetPaused(false);
     if (event.event == SDL_WINDOWEVENT_CLOSE) Application::Quit();
-}
-
-void SdlEventPump::SetPaused(bool paused) {
-    if (paused == _paused) return;
-    _paused = paused;
-    if (Engine* engine = Engine::Current()) engine->SetApplicationPaused(paused);
-}
-
-int SdlEventPump::FingerFor(SDL_FingerID finger, bool pressing) {
-    if (const auto it = _fingers.find(finger); it != _fingers.end()) return it->second;
-    if (!pressing) return -1;
-    int lowest = 0;
-    while (std::any_of(_fingers.begin(), _fingers.end(), [&](const auto& f) { return f.second == lowest; }))
-        ++lowest;
-    _fingers.emplace(finger, lowest);
-    return lowest;
 }
 
 }  // namespace engine

@@ -2,9 +2,8 @@
 
 #include <SDL2/SDL_events.h>
 
-#include <cstdint>
-#include <map>
-
+#include "platform/backend/ApplicationFocus.h"
+#include "platform/backend/FingerNumbers.h"
 #include "platform/engine/Vector3.h"
 
 namespace engine {
@@ -16,22 +15,20 @@ struct WindowGeometry {
 };
 
 // Turns SDL events into the running engine's input and application events. Pointer positions become
-// drawable pixels with the origin bottom-left; the mouse is finger 0 and each touch finger gets the lowest
-// free finger number while it is down, as phones number them.
+// drawable pixels with the origin bottom-left; the mouse is finger 0 and touches are numbered by
+// FingerNumbers.
 class SdlEventPump {
 public:
     // Returns true when the window's size changed, so the caller can resize the screen.
     bool Handle(const SDL_Event& event, const WindowGeometry& geometry);
-    bool paused() const { return _paused; }
+    bool paused() const { return _focus.paused(); }
 
 private:
     void HandlePointer(const SDL_Event& event, const WindowGeometry& geometry);
     void HandleWindowEvent(const SDL_WindowEvent& event);
-    void SetPaused(bool paused);
-    int FingerFor(SDL_FingerID finger, bool pressing);
 
-    std::map<SDL_FingerID, int> _fingers;
-    bool _paused = false;
+    FingerNumbers _fingers;
+    ApplicationFocus _focus;
 };
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "platform/backend/SdlKeyMap.h"
+#include "platform/backend/sdl/SdlKeyMap.h"
 
 namespace engine {
 

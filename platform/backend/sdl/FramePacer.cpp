@@ -1,4 +1,4 @@
-#include "platform/backend/FramePacer.h"
+#include "platform/backend/sdl/FramePacer.h"
 
 #include <algorithm>
 #include <thread>

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "TestWindow.h"
-#include "platform/backend/FramePacer.h"
+#include "platform/backend/sdl/FramePacer.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Screen.h"
 

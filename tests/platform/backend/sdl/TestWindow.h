@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/backend/Window.h"
+#include "platform/backend/sdl/Window.h"
 
 namespace backend_tests {
 
