@@ -7,6 +7,7 @@
 #include "app/runner/Limits.h"
 #include "app/runner/Quoted.h"
 #include "app/runner/ScriptCommands.h"
+#include "platform/engine/NumberText.h"
 
 namespace runner {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, out);
+    const auto result = engine::FromChars(text.data(), end, out);
     return result.ec == std::errc() && result.ptr == end;
 }
 

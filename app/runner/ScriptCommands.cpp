@@ -9,6 +9,7 @@
 #include "app/runner/ScriptPlayer.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/KeyCode.h"
+#include "platform/engine/NumberText.h"
 
 namespace runner {
 namespace {
@@ -17,7 +18,7 @@ using Words = std::vector<std::string>;
 
 bool Decimal(const std::string& text, double& out) {
     const char* end = text.data() + text.size();
-    const auto r = std::from_chars(text.data(), end, out);
+    const auto r = engine::FromChars(text.data(), end, out);
     return r.ec == std::errc() && r.ptr == end && std::isfinite(out);
 }
 

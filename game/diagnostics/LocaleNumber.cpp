@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 
+#include "platform/engine/NumberText.h"
+
 namespace game {
 namespace {
 bool IsBlank(char c) {
@@ -61,7 +63,7 @@ std::optional<float> ParseLocaleNumber(std::string_view text, const std::locale&
     if (i != end) return std::nullopt;
 
     double value = 0;
-    const auto [last, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    const auto [last, error] = engine::FromChars(plain.data(), plain.data() + plain.size(), value);
     // Beyond even a double's range is refused; beyond a float's reads as infinity.
     if (error != std::errc{} || last != plain.data() + plain.size()) return std::nullopt;
     if (std::fabs(value) > std::numeric_limits<float>::max()) {

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <utility>
 
+#include "platform/engine/NumberText.h"
 #include "platform/ui/Utf8Text.h"
 
 namespace engine {
@@ -33,7 +34,7 @@ std::optional<std::uint32_t> ParseHex(std::string_view digits) {
 
 std::optional<float> ParseSize(std::string_view value) {
     float size = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), size);
+    const auto [end, error] = engine::FromChars(value.data(), value.data() + value.size(), size);
     if (error != std::errc() || end != value.data() + value.size() || !(size > 0)) return std::nullopt;
     return size;
 }
