@@ -1,5 +1,13 @@
 #pragma once
 
+// Symmetric transfer (an await_suspend that returns the coroutine to run next) needs tail calls, which
+// WebAssembly has only with -mtail-call; without them a routine resumes its child or parent directly.
+#if defined(__wasm__) && !defined(__wasm_tail_call__)
+#define VOXELSORT_SYMMETRIC_TRANSFER 0
+#else
+#define VOXELSORT_SYMMETRIC_TRANSFER 1
+#endif
+
 // The web toolchain's standard library only ships the experimental header.
 #if __has_include(<coroutine>)
 #include <coroutine>

@@ -8,11 +8,23 @@
 
 namespace engine {
 
+#if VOXELSORT_SYMMETRIC_TRANSFER
 coro::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
     if (h.promise().continuation) return h.promise().continuation;
     if (Engine* e = Engine::Current()) e->scheduler().OnRoutineFinished(h.promise().root);
     return coro::noop_coroutine();
 }
+#else
+void Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
+    promise_type& promise = h.promise();
+    if (promise.continuation) {
+        // The parent may destroy this frame as it goes on, so nothing of it is touched afterwards.
+        if (!promise.startingInParent) promise.continuation.resume();
+        return;
+    }
+    if (Engine* e = Engine::Current()) e->scheduler().OnRoutineFinished(promise.root);
+}
+#endif
 
 void Routine::promise_type::unhandled_exception() {
     try {
@@ -37,11 +49,22 @@ Routine::~Routine() {
     if (_h) _h.destroy();
 }
 
+#if VOXELSORT_SYMMETRIC_TRANSFER
 Routine::Handle Routine::await_suspend(Handle parent) noexcept {
     _h.promise().continuation = parent;
     _h.promise().root = parent.promise().root;
     return _h;
 }
+#else
+bool Routine::await_suspend(Handle parent) noexcept {
+    _h.promise().continuation = parent;
+    _h.promise().root = parent.promise().root;
+    _h.promise().startingInParent = true;
+    _h.resume();
+    _h.promise().startingInParent = false;
+    return !_h.done();
+}
+#endif
 
 void WaitForSeconds::await_suspend(Routine::Handle h) const {
     Engine& e = *Engine::Current();

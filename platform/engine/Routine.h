@@ -24,7 +24,11 @@ public:
 
     struct FinalAwaiter {
         bool await_ready() const noexcept { return false; }
+#if VOXELSORT_SYMMETRIC_TRANSFER
         coro::coroutine_handle<> await_suspend(Handle h) noexcept;
+#else
+        void await_suspend(Handle h) noexcept;
+#endif
         void await_resume() const noexcept {}
     };
 
@@ -37,6 +41,10 @@ public:
 
         coro::coroutine_handle<> continuation;
         RoutineId root;
+#if !VOXELSORT_SYMMETRIC_TRANSFER
+        // The child runs inside its parent's await_suspend; finishing there, it must not resume the parent.
+        bool startingInParent = false;
+#endif
     };
 
     Routine() = default;
@@ -49,7 +57,12 @@ public:
 
     // Awaiting a routine runs it as a child of the awaiting one.
     bool await_ready() const noexcept { return !_h || _h.done(); }
+#if VOXELSORT_SYMMETRIC_TRANSFER
     Handle await_suspend(Handle parent) noexcept;
+#else
+    // False when the child finished at once, so the parent goes on without suspending.
+    bool await_suspend(Handle parent) noexcept;
+#endif
     void await_resume() const noexcept {}
 
     Handle Release() {
