@@ -5,6 +5,7 @@
 #include "platform/engine/DocumentError.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneDocument.h"
+#include "platform/engine/Threads.h"
 
 namespace engine {
 
@@ -59,7 +60,9 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
         return operation;
     }
     const std::string path = *file;
-    auto document = std::async(std::launch::async, [path, operation] {
+    // With one thread the read waits for a frame's slice of its own (see ActivatePending).
+    constexpr std::launch kRead = kHasThreads ? std::launch::async : std::launch::deferred;
+    auto document = std::async(kRead, [path, operation] {
         nlohmann::json doc = Assets::ReadDocument(path);
         operation->SetProgress(0.9f);
         return doc;
@@ -71,6 +74,15 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
 void SceneManager::ActivatePending() {
     for (std::size_t i = 0; i < _pending.size();) {
         Pending& p = _pending[i];
+        if (p.document.wait_for(std::chrono::seconds(0)) == std::future_status::deferred) {
+            // One thread: this frame reads and parses the document, a later frame builds the scene, so the
+            // loading bar shows the read before the build and no frame does both.
+            p.document.wait();
+            if (!_waitForLoads) {
+                ++i;
+                continue;
+            }
+        }
         if (_waitForLoads) p.document.wait();
         if (p.document.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
             ++i;

@@ -27,8 +27,8 @@ public:
 
     // Replaces the active scene now. Logs and keeps the old scene when the document cannot be used.
     bool LoadScene(int buildIndex);
-    // Reads and parses the document on a worker thread; the scene replaces the active one at the start
-    // of a later frame, on the main thread.
+    // Reads and parses the document on a worker thread (with one thread, in a frame's slice of its own);
+    // the scene replaces the active one at the start of a later frame, on the main thread.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
     Scene& GetActiveScene();
 

@@ -31,6 +31,8 @@ bool Task::IsFaulted() const {
 
 void Task::Wait() const {
     if (_state) {
+        // With no worker to run it, the waiting thread runs the queue itself.
+        if (!_state->IsCompleted()) TaskScheduler::Shared().RunQueued();
         _state->Wait();
     }
 }
@@ -39,7 +41,7 @@ void Task::Get() const {
     if (!_state) {
         return;
     }
-    _state->Wait();
+    Wait();
     if (std::exception_ptr failure = _state->ObserveFailure()) {
         std::rethrow_exception(failure);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/Threads.h"
 #include "platform/tasks/UnobservedTaskException.h"
 
 namespace engine {
@@ -9,7 +10,7 @@ namespace engine {
 TaskScheduler& TaskScheduler::Shared() {
     // The listener list is made first so it outlives the workers, which may report failures while exiting.
     UnobservedTaskException::ListenerCount();
-    static TaskScheduler scheduler(std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, 4));
+    static TaskScheduler scheduler(kHasThreads ? std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, 4) : 0);
     return scheduler;
 }
 
@@ -40,8 +41,25 @@ void TaskScheduler::Enqueue(std::shared_ptr<TaskState> task) {
 }
 
 void TaskScheduler::WaitIdle() {
+    if (!hasWorkers()) {
+        RunQueued();
+        return;
+    }
     std::unique_lock lock(_mutex);
     _idle.wait(lock, [this] { return _queue.empty() && _running == 0; });
+}
+
+void TaskScheduler::RunQueued() {
+    if (hasWorkers()) return;
+    std::unique_lock lock(_mutex);
+    while (!_queue.empty()) {
+        std::shared_ptr<TaskState> task = std::move(_queue.front());
+        _queue.pop_front();
+        lock.unlock();
+        task->Execute();
+        task.reset();
+        lock.lock();
+    }
 }
 
 void TaskScheduler::WorkerLoop() {

@@ -12,7 +12,9 @@
 
 namespace engine {
 
-// A fixed set of worker threads taking tasks in the order they were started.
+// A fixed set of worker threads taking tasks in the order they were started. With no workers (the
+// browser's one thread) tasks wait in the queue until RunQueued, which the frame loop calls after each
+// frame, or until someone waits for them.
 class TaskScheduler {
 public:
     // The process-wide scheduler behind Task::Run.
@@ -28,6 +30,9 @@ public:
     void Enqueue(std::shared_ptr<TaskState> task);
     // Blocks until no task is queued or running and the workers hold no task any more.
     void WaitIdle();
+    // Without workers: runs the queued tasks, and those they start, on the calling thread.
+    void RunQueued();
+    bool hasWorkers() const { return !_workers.empty(); }
 
 private:
     void WorkerLoop();

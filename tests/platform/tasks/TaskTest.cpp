@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/Threads.h"
 #include "platform/tasks/Task.h"
+#include "platform/tasks/TaskScheduler.h"
 #include "platform/tasks/UnobservedTaskException.h"
 
 namespace engine {
@@ -51,6 +53,7 @@ protected:
 };
 
 TEST_F(UnobservedFailures, AFailureNobodyLookedAtReachesItsListenerFromTheWorker) {
+    if (!kHasThreads) GTEST_SKIP() << "the browser build has no worker thread to report from";
     std::promise<void> handleDropped;
     std::uint64_t id = 0;
     {
@@ -146,13 +149,29 @@ TEST_F(UnobservedFailures, RemovedListenersAreNotCalledAndAThrowingListenerIsLog
 TEST(Task, RunsOnAnotherThreadAndAnEmptyHandleReadsAsDone) {
     std::thread::id worker;
     Task::Run([&] { worker = std::this_thread::get_id(); }).Get();
-    EXPECT_NE(worker, std::this_thread::get_id());
+    if (kHasThreads) EXPECT_NE(worker, std::this_thread::get_id());
 
     const Task empty;
     EXPECT_TRUE(empty.IsCompleted());
     EXPECT_FALSE(empty.IsFaulted());
     EXPECT_NO_THROW(empty.Get());
     EXPECT_EQ(empty.Exception(), nullptr);
+}
+
+// The browser's one thread: tasks wait for the frame loop's RunQueued, in order, with the tasks they start.
+TEST(TaskScheduler, WithoutWorkersRunsTheQueueWhenAskedInOrder) {
+    TaskScheduler scheduler(0);
+    std::vector<int> ran;
+    scheduler.Enqueue(std::make_shared<TaskState>(1, [&] {
+        ran.push_back(1);
+        scheduler.Enqueue(std::make_shared<TaskState>(3, [&] { ran.push_back(3); }));
+    }));
+    scheduler.Enqueue(std::make_shared<TaskState>(2, [&] { ran.push_back(2); }));
+    EXPECT_TRUE(ran.empty()) << "nothing runs inside Enqueue";
+    scheduler.RunQueued();
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
+    scheduler.WaitIdle();
+    EXPECT_EQ(ran.size(), 3u);
 }
 
 }  // namespace
