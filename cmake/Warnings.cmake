@@ -1,8 +1,9 @@
 # Our own targets build with every warning as an error; system headers are left alone.
 # GCC 12 reports a false -Wrestrict inside std::string's append at -O3 (GCC bug 105329), so that one is off.
+# The web toolchain's library has coroutines only in <experimental/coroutine>, which its Clang calls deprecated.
 function(voxelsort_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers
-    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict> $<$<BOOL:${EMSCRIPTEN}>:-Wno-deprecated-experimental-coroutine>)
 endfunction()
 
 # A library of our own: warnings, the include root of the repository and the generated headers.

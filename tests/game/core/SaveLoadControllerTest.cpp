@@ -72,6 +72,8 @@ TEST_F(SaveLoadControllerTest, RefusedSaveIsLoggedAndLeavesTheOldFile) {
 
 // The process dies after each step of a save in turn; the save file is readable every time and holds the
 // old record until the rename, the new one after it.
+// Needs a child process to die in; the web build's test runner has none.
+#if GTEST_HAS_DEATH_TEST
 TEST_F(SaveLoadControllerTest, DyingDuringASaveLeavesAReadableFile) {
     using Step = AtomicFileWriter::Step;
     GameData old;
@@ -97,6 +99,7 @@ TEST_F(SaveLoadControllerTest, DyingDuringASaveLeavesAReadableFile) {
     EXPECT_EQ(ReadSave(), next);
     EXPECT_FALSE(std::filesystem::exists(AtomicFileWriter::TemporaryPath(SavePath())));
 }
+#endif
 
 }  // namespace
 }  // namespace game

@@ -22,7 +22,7 @@ protected:
         camera = &eye.AddComponent<Camera>();
         brain = &eye.AddComponent<CameraBrain>();
     }
-    VirtualCamera& Setup(const std::string& name, Vector3 position, float fov, int priority) {
+    VirtualCamera& AddCamera(const std::string& name, Vector3 position, float fov, int priority) {
         GameObject& object = GameObject::Create(name);
         object.transform().SetPosition(position);
         VirtualCamera& v = object.AddComponent<VirtualCamera>();
@@ -43,14 +43,14 @@ void ExpectNear(const Vector3& a, const Vector3& b, float tolerance = 1e-3f) {
 }
 
 TEST_F(CameraBrainTest, TheFirstLiveCameraIsCutToAndAChangeBlendsOverASecond) {
-    VirtualCamera& play = Setup("Play", {0, 0, 0}, 50, 10);
+    VirtualCamera& play = AddCamera("Play", {0, 0, 0}, 50, 10);
     Step();
     EXPECT_FALSE(brain->IsBlending());
     EXPECT_EQ(brain->activeVirtualCamera(), &play);
     ExpectNear(position(), {0, 0, 0});
     EXPECT_EQ(camera->fieldOfView, 50);
 
-    VirtualCamera& win = Setup("Win", {8, 0, 0}, 70, 1);
+    VirtualCamera& win = AddCamera("Win", {8, 0, 0}, 70, 1);
     win.transform().SetEulerAngles({0, 90, 0});
     Step();
     EXPECT_EQ(brain->activeVirtualCamera(), &play) << "a lower priority does not take over";
@@ -78,8 +78,8 @@ TEST_F(CameraBrainTest, TheFirstLiveCameraIsCutToAndAChangeBlendsOverASecond) {
 }
 
 TEST_F(CameraBrainTest, SwitchingBackMidBlendStartsFromWhereTheCameraIs) {
-    VirtualCamera& a = Setup("A", {0, 0, 0}, 60, 10);
-    VirtualCamera& b = Setup("B", {10, 0, 0}, 60, 5);
+    VirtualCamera& a = AddCamera("A", {0, 0, 0}, 60, 10);
+    VirtualCamera& b = AddCamera("B", {10, 0, 0}, 60, 5);
     Step();
     b.priority = 20;
     StepSeconds(0.5);
@@ -95,10 +95,10 @@ TEST_F(CameraBrainTest, SwitchingBackMidBlendStartsFromWhereTheCameraIs) {
 }
 
 TEST_F(CameraBrainTest, OnlyActiveEnabledCamerasCountAndTheFirstWinsATie) {
-    VirtualCamera& first = Setup("First", {1, 0, 0}, 60, 10);
-    VirtualCamera& second = Setup("Second", {2, 0, 0}, 60, 10);
-    VirtualCamera& hidden = Setup("Hidden", {3, 0, 0}, 60, 99);
-    VirtualCamera& off = Setup("Off", {4, 0, 0}, 60, 99);
+    VirtualCamera& first = AddCamera("First", {1, 0, 0}, 60, 10);
+    VirtualCamera& second = AddCamera("Second", {2, 0, 0}, 60, 10);
+    VirtualCamera& hidden = AddCamera("Hidden", {3, 0, 0}, 60, 99);
+    VirtualCamera& off = AddCamera("Off", {4, 0, 0}, 60, 99);
     hidden.gameObject().SetActive(false);
     off.enabled = false;
     brain->defaultBlend.style = CameraBlendStyle::Cut;
