@@ -149,7 +149,9 @@ TEST_F(UnobservedFailures, RemovedListenersAreNotCalledAndAThrowingListenerIsLog
 TEST(Task, RunsOnAnotherThreadAndAnEmptyHandleReadsAsDone) {
     std::thread::id worker;
     Task::Run([&] { worker = std::this_thread::get_id(); }).Get();
-    if (kHasThreads) EXPECT_NE(worker, std::this_thread::get_id());
+    if (kHasThreads) {
+        EXPECT_NE(worker, std::this_thread::get_id());
+    }
 
     const Task empty;
     EXPECT_TRUE(empty.IsCompleted());
