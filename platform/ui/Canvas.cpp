@@ -10,6 +10,7 @@
 #include "platform/ui/CanvasRegistry.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiRect.h"
 
 namespace engine {
 
@@ -34,9 +35,22 @@ void Canvas::OnDestroy() {
     Engine::Current()->Service<CanvasRegistry>().Remove(*this);
 }
 
+namespace {
+
+// The part of the screen the UI lays out in: all of it less the safe-area insets.
+UiRect SafeRect() {
+    const SafeAreaInsets& in = Screen::safeAreaInsets();
+    return {static_cast<float>(in.left), static_cast<float>(in.bottom),
+            static_cast<float>(Screen::width() - in.left - in.right),
+            static_cast<float>(Screen::height() - in.top - in.bottom)};
+}
+
+}  // namespace
+
 float Canvas::scaleFactor() const {
-    const float w = static_cast<float>(Screen::width());
-    const float h = static_cast<float>(Screen::height());
+    const UiRect safe = SafeRect();
+    const float w = safe.width;
+    const float h = safe.height;
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || w <= 0 || h <= 0) return 1.0f;
     const float byWidth = w / referenceResolution.x;
     const float byHeight = h / referenceResolution.y;
@@ -47,7 +61,7 @@ float Canvas::scaleFactor() const {
 
 Vector2 Canvas::size() const {
     const float s = scaleFactor();
-    return {static_cast<float>(Screen::width()) / s, static_cast<float>(Screen::height()) / s};
+    return SafeRect().size() / s;
 }
 
 RectTransform& Canvas::rectTransform() const {
@@ -60,7 +74,8 @@ void Canvas::Refresh() {
     if (!(transform().localScale() == scale)) transform().SetLocalScale(scale);
     RectTransform& rect = rectTransform();
     if (!(rect.sizeDelta() == size())) rect.SetSizeDelta(size());
-    if (!(rect.anchoredPosition() == Vector2{})) rect.SetAnchoredPosition({});
+    const Vector2 origin{SafeRect().x, SafeRect().y};
+    if (!(rect.anchoredPosition() == origin)) rect.SetAnchoredPosition(origin);
 }
 
 }  // namespace engine

@@ -14,8 +14,9 @@ enum class CanvasScaleMode {
     MatchWidthOrHeight = 1,
 };
 
-// A screen-space canvas: the root of a UI tree. Its transform sits at the screen's origin scaled by the
-// scale factor, so children lay out in reference units while their world positions are screen pixels.
+// A screen-space canvas: the root of a UI tree, laid out in the screen's safe area. Its transform sits at
+// the safe area's corner scaled by the scale factor, so children lay out in reference units while their
+// world positions are screen pixels.
 // Canvases are top-level objects; they draw by sortingOrder, then in the order they woke.
 class Canvas : public Component {
 public:

@@ -21,6 +21,7 @@ EngineFixture::EngineFixture() {
     engine::Application::SetPersistentDataPath(_dataDir);
     engine::Application::SetDataPath(AssetsDir());
     engine::Screen::SetSize(540, 1170);
+    engine::Screen::SetSafeAreaInsets({});
     _logToken = engine::Application::AddLogListener(
         [this](const std::string& message, const std::string& stack, engine::LogType type) {
             _logs.push_back({message, stack, type});

@@ -97,6 +97,25 @@ TEST_F(CanvasLayoutTest, ChildrenFollowTheirParentsSizeAndTheScreen) {
     ExpectRect(badge.screenRect(), {810, 1340, 40, 40});
 }
 
+TEST_F(CanvasLayoutTest, TheLayoutStaysInsideTheSafeArea) {
+    RectTransform& top = Element("Top", {}, {});
+    top.SetAnchorMin({0, 1});
+    top.SetAnchorMax({1, 1});
+    top.SetPivot({0.5f, 1});
+    top.SetSizeDelta({0, 100});
+    RectTransform& bottom = Element("Bottom", {}, {100, 100});
+    bottom.SetAnchorMin({0, 0});
+    bottom.SetAnchorMax({0, 0});
+    bottom.SetPivot({0, 0});
+    // A notch of 100 px at the top, a home bar of 34 px at the bottom: 1036 px are left for 2340 units.
+    Screen::SetSafeAreaInsets({0, 0, 100, 34});
+    Step();
+    const float scale = 1036.0f / 2340.0f;
+    EXPECT_NEAR(canvas->scaleFactor(), scale, 1e-5f);
+    ExpectRect(top.screenRect(), {0, 1070 - 100 * scale, 540, 100 * scale});
+    ExpectRect(bottom.screenRect(), {0, 34, 100 * scale, 100 * scale});
+}
+
 TEST_F(CanvasLayoutTest, MovingTheTransformMovesTheElement) {
     RectTransform& parent = Element("Parent", {}, {400, 400});
     RectTransform& icon = Element("Icon", {50, 0}, {40, 40}, &parent.transform());
