@@ -28,6 +28,9 @@ if(EMSCRIPTEN)
   add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
   target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${VOXELSORT_HEADER_LINKS})
 
+  # The web page's fonts are cut down to the glyphs the game draws (Debian's fonttools).
+  find_program(PYFTSUBSET pyftsubset REQUIRED)
+
   # One thread in the browser: pthreads need cross-origin isolation that common static hosts do not send.
   add_library(Threads::Threads INTERFACE IMPORTED)
   # WebGL2 through GLES3/gl3.h.

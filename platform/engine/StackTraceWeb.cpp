@@ -6,9 +6,10 @@
 
 namespace engine {
 
-// The browser's stack of the wasm and JavaScript frames, demangled, one frame a line.
+// The browser's own stack, wasm frames included, one frame a line (C++ names need a source map, which
+// the site does not ship).
 std::string CaptureStackTrace(int skip) {
-    constexpr int kFlags = EM_LOG_C_STACK | EM_LOG_JS_STACK | EM_LOG_DEMANGLE | EM_LOG_NO_PATHS;
+    constexpr int kFlags = EM_LOG_JS_STACK | EM_LOG_NO_PATHS;
     const int size = emscripten_get_callstack(kFlags, nullptr, 0);
     if (size <= 0) return {};
     std::vector<char> text(static_cast<std::size_t>(size));

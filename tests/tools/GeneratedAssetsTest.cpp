@@ -6,6 +6,7 @@
 #include "platform/vox/VoxReader.h"
 #include "platform/vox/VoxWriter.h"
 #include "tools/CommittedAssets.h"
+#include "tools/icongen/AppIcons.h"
 #include "tools/icongen/IconCanvas.h"
 #include "tools/icongen/IconCatalog.h"
 #include "tools/soundgen/SoundBuilder.h"
@@ -101,6 +102,23 @@ TEST(GeneratedAssetsTest, IconsMatchTheCommittedFilesAndFillPartOfTheirSquare) {
         EXPECT_TRUE(canvas.EncodePng() == ReadCommitted("icons", std::string(recipe.name) + ".png"))
             << "differs from assets/icons; regenerate the assets";
     }
+}
+
+TEST(GeneratedAssetsTest, AppIconsMatchTheCommittedFilesAtTheirSizes) {
+    std::set<std::string> names;
+    for (const icongen::AppIconRecipe& recipe : icongen::AppIconRecipes()) {
+        SCOPED_TRACE(recipe.name);
+        names.insert(std::string(recipe.name) + ".png");
+        const icongen::IconCanvas canvas = icongen::MakeAppIcon(recipe);
+        const std::vector<std::uint8_t> rgba = canvas.Rgba();
+        ASSERT_EQ(rgba.size(), static_cast<std::size_t>(recipe.size) * recipe.size * 4u);
+        // Launchers that cut their own shape need every pixel opaque; the rounded icon has clear corners.
+        const bool cornerClear = rgba[3] == 0;
+        EXPECT_EQ(cornerClear, recipe.shape == icongen::AppIconShape::Rounded);
+        EXPECT_TRUE(canvas.EncodePng() == ReadCommitted("app-icons", std::string(recipe.name) + ".png"))
+            << "differs from assets/app-icons; regenerate the assets";
+    }
+    EXPECT_EQ(CommittedNames("app-icons", ".png"), names);
 }
 
 }  // namespace

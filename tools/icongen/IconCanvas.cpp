@@ -9,8 +9,6 @@ namespace icongen {
 
 namespace {
 
-constexpr float kPixel = 2.0f / IconCanvas::kSize;
-
 std::uint8_t ToByte(float value) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
@@ -28,29 +26,30 @@ Color Hex(std::uint32_t rgb, float alpha) {
             static_cast<float>(rgb & 0xff) / 255.0f, alpha};
 }
 
-IconCanvas::IconCanvas() : _pixels(static_cast<std::size_t>(kSize) * kSize, Color{0, 0, 0, 0}) {}
+IconCanvas::IconCanvas(int size) : _size(size), _pixels(static_cast<std::size_t>(size) * size, Color{0, 0, 0, 0}) {}
 
 void IconCanvas::Paint(const Shape& shape, Color color) {
-    Composite(shape, color, kPixel);
+    Composite(shape, color, PixelSize());
 }
 
 void IconCanvas::PaintSoft(const Shape& shape, Color color, float softness) {
-    Composite(shape, color, std::max(softness, kPixel));
+    Composite(shape, color, std::max(softness, PixelSize()));
 }
 
 void IconCanvas::Composite(const Shape& shape, Color color, float rampWidth) {
-    for (int row = 0; row < kSize; ++row) {
-        for (int column = 0; column < kSize; ++column) {
-            const Vec2 p = {-1.0f + (static_cast<float>(column) + 0.5f) * kPixel,
-                            1.0f - (static_cast<float>(row) + 0.5f) * kPixel};
+    const float pixel = PixelSize();
+    for (int row = 0; row < _size; ++row) {
+        for (int column = 0; column < _size; ++column) {
+            const Vec2 p = {-1.0f + (static_cast<float>(column) + 0.5f) * pixel,
+                            1.0f - (static_cast<float>(row) + 0.5f) * pixel};
             const float coverage = std::clamp(0.5f - shape(p) / rampWidth, 0.0f, 1.0f);
             if (coverage <= 0) {
                 continue;
             }
             const float a = color.a * coverage;
-            Color& pixel = _pixels[static_cast<std::size_t>(row) * kSize + column];
-            pixel = {color.r * a + pixel.r * (1 - a), color.g * a + pixel.g * (1 - a),
-                     color.b * a + pixel.b * (1 - a), a + pixel.a * (1 - a)};
+            Color& out = _pixels[static_cast<std::size_t>(row) * _size + column];
+            out = {color.r * a + out.r * (1 - a), color.g * a + out.g * (1 - a), color.b * a + out.b * (1 - a),
+                   a + out.a * (1 - a)};
         }
     }
 }
@@ -72,7 +71,7 @@ std::vector<std::uint8_t> IconCanvas::Rgba() const {
 std::vector<std::uint8_t> IconCanvas::EncodePng() const {
     const std::vector<std::uint8_t> rgba = Rgba();
     std::vector<std::uint8_t> png;
-    stbi_write_png_to_func(AppendBytes, &png, kSize, kSize, 4, rgba.data(), kSize * 4);
+    stbi_write_png_to_func(AppendBytes, &png, _size, _size, 4, rgba.data(), _size * 4);
     return png;
 }
 

@@ -17,13 +17,15 @@ struct Color {
 // Colour from 0xRRGGBB and an opacity.
 Color Hex(std::uint32_t rgb, float alpha = 1);
 
-// A square RGBA image that shapes are painted onto, one over the other. Edges are anti-aliased from the
-// signed distance: a pixel is covered by how far its centre lies inside the edge, within one pixel.
+// A square RGBA image that shapes are painted onto, one over the other, in icon units (-1..1 across
+// whatever its size in pixels). Edges are anti-aliased from the signed distance: a pixel is covered by
+// how far its centre lies inside the edge, within one pixel.
 class IconCanvas {
 public:
     static constexpr int kSize = 128;
 
-    IconCanvas();
+    explicit IconCanvas(int size = kSize);
+    int size() const { return _size; }
 
     void Paint(const Shape& shape, Color color);
     // A soft blurred copy of the shape, for drop shadows and glows; `softness` in icon units.
@@ -36,7 +38,10 @@ public:
 
 private:
     void Composite(const Shape& shape, Color color, float rampWidth);
+    // One pixel in icon units.
+    float PixelSize() const { return 2.0f / static_cast<float>(_size); }
 
+    int _size;
     std::vector<Color> _pixels;  // premultiplied, top row first
 };
 

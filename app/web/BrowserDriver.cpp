@@ -1,0 +1,46 @@
+#include "app/web/BrowserDriver.h"
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+
+#include "platform/engine/Engine.h"
+#include "platform/render_gl/GlRenderer.h"
+#include "platform/render_gl/Screenshot.h"
+
+namespace voxelsort {
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+// As on the desktop, a stall (a hidden page, a slow load) is not one giant step.
+constexpr double kLongestStep = 0.1;
+
+engine::GlRenderer& Renderer() { return engine::Engine::Current()->Service<engine::GlRenderer>(); }
+
+}  // namespace
+
+BrowserDriver::BrowserDriver(std::unique_ptr<engine::BrowserCanvas> canvas)
+    : _canvas(std::move(canvas)), _events(kCanvas, *_canvas) {}
+
+BrowserDriver::~BrowserDriver() = default;
+
+void BrowserDriver::OnEngineCreated() {
+    Renderer().Attach();
+    // The lost context's objects are gone with it; the restored context gets new ones, and the next frame
+    // uploads what it draws.
+    _canvas->onContextLost = [] { Renderer().Detach(); };
+    _canvas->onContextRestored = [] { Renderer().Attach(); };
+}
+
+double BrowserDriver::BeginFrame() {
+    _canvas->FollowViewport();
+    const double now = emscripten_get_now();
+    // The first frame, and a page that was hidden for a while, take one ordinary step.
+    const double seconds = _lastFrameMs > 0 ? (now - _lastFrameMs) / 1000.0 : 1.0 / 60.0;
+    _lastFrameMs = now;
+    return std::clamp(seconds, 0.0, kLongestStep);
+}
+
+std::string BrowserDriver::Screenshot(const std::string& file) { return engine::Screenshot::Save(file); }
+
+}  // namespace voxelsort

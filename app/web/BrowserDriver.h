@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "app/runner/FrameDriver.h"
+#include "platform/backend/web/BrowserCanvas.h"
+#include "platform/backend/web/BrowserEvents.h"
+
+namespace voxelsort {
+
+// Frames from the browser's animation-frame callback: the page's events have already reached the engine
+// (they arrive between frames), the canvas follows the viewport, and the browser shows what was drawn
+// when the callback returns. Nothing here waits.
+class BrowserDriver : public runner::FrameDriver {
+public:
+    explicit BrowserDriver(std::unique_ptr<engine::BrowserCanvas> canvas);
+    ~BrowserDriver() override;
+
+    void OnEngineCreated() override;
+    double BeginFrame() override;
+    void EndFrame() override {}
+    std::string Screenshot(const std::string& file) override;
+
+    engine::BrowserCanvas& canvas() { return *_canvas; }
+    engine::BrowserEvents& events() { return _events; }
+
+private:
+    std::unique_ptr<engine::BrowserCanvas> _canvas;
+    engine::BrowserEvents _events;
+    double _lastFrameMs = 0;
+};
+
+}  // namespace voxelsort

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace runner {
+class RunnerHost;
+}
+
+namespace voxelsort {
+
+class BrowserDriver;
+class FrameStats;
+
+// window.voxelsort, for tests and for looking at a running game from the browser's console:
+//   ready         true once the first level is playable
+//   state()       the game's state as the same JSON text as the headless dump
+//   slotPoint(i)  the centre of slot i's tap target in CSS pixels, {x, y}, or null
+//   stats()       {frames, frameMsMedian, frameMsP95}: the CPU time of the game's own frame work
+class PageHook {
+public:
+    static void Install(runner::RunnerHost& host, BrowserDriver& driver, const FrameStats& stats);
+    // Sets `ready` once the board is there; call after each frame.
+    static void AfterFrame();
+};
+
+}  // namespace voxelsort
