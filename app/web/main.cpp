@@ -95,6 +95,7 @@ int main() {
     });
     engine::Application::SetDataPath(kAssets);
     engine::Application::SetPersistentDataPath(kData);
+    engine::Application::SetPersistentDataWrittenListener(&voxelsort::BrowserStorage::Flush);
     voxelsort::BrowserStorage::Open(kData, &StartGame);
     return 0;
 }

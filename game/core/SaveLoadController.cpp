@@ -60,6 +60,7 @@ bool SaveLoadController::SaveData(const GameData* gameData) {
         return false;
     }
     _lastSaveError.clear();
+    engine::Application::PersistentDataWritten();
     return true;
 }
 

@@ -29,6 +29,10 @@ std::filesystem::path& DataPathStorage() {
     static std::filesystem::path path = DefaultDataPath();
     return path;
 }
+std::function<void()>& PersistentDataListener() {
+    static std::function<void()> listener;
+    return listener;
+}
 std::atomic<bool> gQuitRequested{false};
 // Static initialisation runs on the thread that starts the program.
 std::atomic<std::thread::id> gMainThread{std::this_thread::get_id()};
@@ -40,6 +44,13 @@ const std::filesystem::path& Application::persistentDataPath() { return Persiste
 void Application::SetPersistentDataPath(std::filesystem::path path) { PersistentPath() = std::move(path); }
 const std::filesystem::path& Application::dataPath() { return DataPathStorage(); }
 void Application::SetDataPath(std::filesystem::path path) { DataPathStorage() = std::move(path); }
+
+void Application::PersistentDataWritten() {
+    if (PersistentDataListener()) PersistentDataListener()();
+}
+void Application::SetPersistentDataWrittenListener(std::function<void()> listener) {
+    PersistentDataListener() = std::move(listener);
+}
 
 void Application::Quit() { gQuitRequested = true; }
 bool Application::quitRequested() { return gQuitRequested; }

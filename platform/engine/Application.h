@@ -26,6 +26,10 @@ public:
     // Root folder of the shipped assets (scenes, prefabs, models, sounds, fonts).
     static const std::filesystem::path& dataPath();
     static void SetDataPath(std::filesystem::path path);
+    // Whoever writes files into persistentDataPath says so; a platform whose storage needs writing back
+    // listens (the browser copies the folder to IndexedDB).
+    static void PersistentDataWritten();
+    static void SetPersistentDataWrittenListener(std::function<void()> listener);
 
     // -1 lets the platform choose (the display's rate on desktop).
     static inline int targetFrameRate = -1;
