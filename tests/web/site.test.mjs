@@ -1,0 +1,121 @@
+// The built site (build/web/site) in Debian's Chromium, opened as a phone: it becomes ready, plays by
+// touch, keeps its record across browser restarts, starts offline from its service worker, and never
+// writes an error to the console. Prints the figures: time to ready, frame work, site sizes (gzip -9).
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdtemp, readdir, readFile, rm, stat } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join, relative } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
+import { chromium } from 'playwright-core';
+import { serveSite } from './StaticSite.mjs';
+
+const kSite = fileURLToPath(new URL('../../build/web/site/', import.meta.url));
+const kPhone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const kReadyTimeout = 30000;
+
+let site;
+let profile;
+const consoleErrors = [];
+
+async function openBrowser() {
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: '/usr/bin/chromium', headless: true, ...kPhone,
+  });
+  const page = context.pages()[0] ?? await context.newPage();
+  page.on('console', (message) => {
+    if (message.type() === 'error') consoleErrors.push(message.text());
+  });
+  page.on('pageerror', (error) => consoleErrors.push(error.message));
+  return { context, page };
+}
+
+async function untilReady(page) {
+  await page.waitForFunction(() => window.voxelsort?.ready === true, null, { timeout: kReadyTimeout });
+}
+
+const state = (page) => page.evaluate(() => JSON.parse(window.voxelsort.state()));
+
+async function tapSlot(page, index) {
+  const point = await page.evaluate((i) => window.voxelsort.slotPoint(i), index);
+  assert.ok(point, `slot ${index} has a tap target`);
+  await page.touchscreen.tap(point.x, point.y);
+}
+
+before(async () => {
+  site = await serveSite(kSite);
+  profile = await mkdtemp(join(tmpdir(), 'voxelsort-profile-'));
+});
+
+after(async () => {
+  await site?.close();
+  if (profile) await rm(profile, { recursive: true, force: true });
+});
+
+test('the site plays as a phone, keeps its record and starts offline', async () => {
+  let { context, page } = await openBrowser();
+  try {
+    const start = Date.now();
+    await page.goto(site.url);
+    await untilReady(page);
+    console.log(`# ready ${Date.now() - start} ms after navigation`);
+    assert.equal(await page.evaluate(() => document.querySelector('canvas').width), 390 * 3);
+
+    // Two real taps: the first lifts slot 0's top run, the second puts it on slot 1.
+    const before = await state(page);
+    await tapSlot(page, 0);
+    await tapSlot(page, 1);
+    await page.waitForFunction((slots) => window.voxelsort.state().includes('"slots":') &&
+      JSON.stringify(JSON.parse(window.voxelsort.state()).slots) !== slots, JSON.stringify(before.slots),
+    { timeout: 10000 });
+
+    // The debug key skips a level; the record is saved and reaches IndexedDB.
+    const level = (await state(page)).level;
+    await page.keyboard.press('D');
+    await page.waitForFunction((was) => JSON.parse(window.voxelsort.state()).level === was + 1, level);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: kReadyTimeout });
+    await page.waitForTimeout(500);
+    await context.close();
+
+    ({ context, page } = await openBrowser());
+    await page.goto(site.url);
+    await untilReady(page);
+    assert.equal((await state(page)).level, level + 1, 'the skipped level is still there after a restart');
+
+    // Offline: the service worker starts the game from its copy.
+    await context.setOffline(true);
+    await page.reload();
+    await untilReady(page);
+    assert.equal((await state(page)).level, level + 1);
+    await context.setOffline(false);
+
+    // The frame work over at least 300 frames of play.
+    await page.waitForFunction(() => window.voxelsort.stats().frames >= 300, null, { timeout: 120000, polling: 1000 });
+    console.log(`# stats ${JSON.stringify(await page.evaluate(() => window.voxelsort.stats()))}`);
+  } finally {
+    await context.close();
+  }
+  assert.deepEqual(consoleErrors, [], 'the console shows no error');
+});
+
+test('the site is small', async () => {
+  let total = 0;
+  const lines = [];
+  const walk = async (folder) => {
+    for (const entry of await readdir(folder, { withFileTypes: true })) {
+      const path = join(folder, entry.name);
+      if (entry.isDirectory()) {
+        await walk(path);
+        continue;
+      }
+      const gzip = gzipSync(await readFile(path), { level: 9 }).length;
+      total += gzip;
+      lines.push(`#   ${relative(kSite, path)}: ${(await stat(path)).size} bytes, ${gzip} gzip -9`);
+    }
+  };
+  await walk(kSite);
+  console.log(lines.join('\n'));
+  console.log(`# site ${total} bytes gzip -9`);
+  assert.ok(total <= 1.2e6, `the site is ${total} bytes gzip -9, more than 1.2 MB`);
+});
