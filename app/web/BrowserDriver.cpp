@@ -28,8 +28,8 @@ void BrowserDriver::OnEngineCreated() {
     Renderer().Attach();
     // The lost context's objects are gone with it; the restored context gets new ones, and the next frame
     // uploads what it draws.
-    _canvas->onContextLost = [] { Renderer().Detach(); };
-    _canvas->onContextRestored = [] { Renderer().Attach(); };
+    _canvas->onContextLost = [] { Renderer().OnContextLost(); };
+    _canvas->onContextRestored = [] { Renderer().OnContextRestored(); };
 }
 
 double BrowserDriver::BeginFrame() {
