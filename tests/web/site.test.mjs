@@ -1,9 +1,10 @@
 // The built site (build/web/site) in Debian's Chromium, opened as a phone: it becomes ready, plays by
 // touch, keeps its record across browser restarts, starts offline from its service worker, and never
-// writes an error to the console. Prints the figures: time to ready, frame work, site sizes (gzip -9).
+// writes an error to the console. Prints the figures: time to ready, frame work, site sizes (gzip -9), and
+// leaves pictures of the phone's screen in build/web/test-output.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtemp, readdir, readFile, rm, stat } from 'node:fs/promises';
+import { mkdir, mkdtemp, readdir, readFile, rm, stat } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join, relative } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -13,6 +14,7 @@ import { serveSite } from './StaticSite.mjs';
 
 const kSite = fileURLToPath(new URL('../../build/web/site/', import.meta.url));
 const kPhone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const kPictures = fileURLToPath(new URL('../../build/web/test-output/', import.meta.url));
 const kReadyTimeout = 30000;
 
 let site;
@@ -37,6 +39,8 @@ async function untilReady(page) {
 
 const state = (page) => page.evaluate(() => JSON.parse(window.voxelsort.state()));
 
+const picture = (page, name) => page.screenshot({ path: join(kPictures, `${name}.png`), scale: 'css' });
+
 async function tapSlot(page, index) {
   const point = await page.evaluate((i) => window.voxelsort.slotPoint(i), index);
   assert.ok(point, `slot ${index} has a tap target`);
@@ -46,6 +50,7 @@ async function tapSlot(page, index) {
 before(async () => {
   site = await serveSite(kSite);
   profile = await mkdtemp(join(tmpdir(), 'voxelsort-profile-'));
+  await mkdir(kPictures, { recursive: true });
 });
 
 after(async () => {
@@ -65,6 +70,9 @@ test('the site plays as a phone, keeps its record and starts offline', async () 
     // Two real taps: the first lifts slot 0's top run, the second puts it on slot 1.
     const before = await state(page);
     await tapSlot(page, 0);
+    await page.waitForFunction(() => JSON.parse(window.voxelsort.state()).selected !== null);
+    await page.waitForTimeout(400);
+    await picture(page, 'web-lifted');
     await tapSlot(page, 1);
     await page.waitForFunction((slots) => window.voxelsort.state().includes('"slots":') &&
       JSON.stringify(JSON.parse(window.voxelsort.state()).slots) !== slots, JSON.stringify(before.slots),
@@ -88,7 +96,21 @@ test('the site plays as a phone, keeps its record and starts offline', async () 
     await page.reload();
     await untilReady(page);
     assert.equal((await state(page)).level, level + 1);
+    await page.waitForTimeout(1500);
+    await picture(page, 'web-offline');
     await context.setOffline(false);
+
+    // Phones drop the GL context under memory pressure: once it is back, the game draws on where it was.
+    const frames = (await page.evaluate(() => window.voxelsort.stats())).frames;
+    await page.evaluate(async () => {
+      const lose = document.querySelector('canvas').getContext('webgl2').getExtension('WEBGL_lose_context');
+      lose.loseContext();
+      await new Promise((resolve) => setTimeout(resolve, 300));
+      lose.restoreContext();
+    });
+    await page.waitForFunction((was) => window.voxelsort.stats().frames > was + 30, frames, { timeout: kReadyTimeout });
+    assert.equal((await state(page)).level, level + 1);
+    await picture(page, 'web-restored');
 
     // The frame work over at least 300 frames of play.
     await page.waitForFunction(() => window.voxelsort.stats().frames >= 300, null, { timeout: 120000, polling: 1000 });
@@ -97,6 +119,22 @@ test('the site plays as a phone, keeps its record and starts offline', async () 
     await context.close();
   }
   assert.deepEqual(consoleErrors, [], 'the console shows no error');
+});
+
+test('a browser without WebGL2 shows one plain sentence', async () => {
+  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: true, args: ['--disable-webgl2'] });
+  try {
+    const page = await browser.newPage(kPhone);
+    const errors = [];
+    page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
+    page.on('pageerror', (error) => errors.push(error.message));
+    await page.goto(site.url);
+    await page.waitForSelector('p.problem', { timeout: kReadyTimeout });
+    assert.match(await page.textContent('body'), /^\s*This browser cannot show the game: it has no WebGL2\.\s*$/);
+    assert.deepEqual(errors, []);
+  } finally {
+    await browser.close();
+  }
 });
 
 test('the site is small', async () => {
