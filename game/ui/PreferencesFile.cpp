@@ -6,6 +6,7 @@
 #include <span>
 #include <system_error>
 
+#include "platform/engine/Application.h"
 #include "platform/serialization/AtomicFileWriter.h"
 
 namespace game {
@@ -46,6 +47,7 @@ bool PreferencesFile::Write(const std::filesystem::path& path, const Preferences
         error = e.what();
         return false;
     }
+    engine::Application::PersistentDataWritten();
     return true;
 }
 
