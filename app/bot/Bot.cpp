@@ -12,7 +12,7 @@
 #include "game/ui/UIButtonController.h"
 #include "game/ui/UIController.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Button.h"
 
@@ -26,11 +26,11 @@ constexpr int kSelectionPatience = 30;
 constexpr int kMovesPerSlotWithoutProgress = 3;
 
 bool IsShown(const engine::ObjectHandle& object) {
-    return object && object->activeInHierarchy();
+    return object && object->enabledInHierarchy();
 }
 
 bool IsPressable(const engine::Button* button) {
-    return button && button->enabled && button->interactable && button->gameObject().activeInHierarchy();
+    return button && button->enabled && button->interactable && button->sceneObject().enabledInHierarchy();
 }
 
 double Now() {
@@ -48,8 +48,8 @@ void Bot::BeforeFrame() {
         return;
     }
     game::LevelController* levels = game::LevelController::Instance();
-    engine::GameObject* level = levels ? levels->CurrentLevelObject() : nullptr;
-    game::SlotController* board = level ? level->GetComponentInChildren<game::SlotController>() : nullptr;
+    engine::SceneObject* level = levels ? levels->CurrentLevelObject() : nullptr;
+    game::SlotController* board = level ? level->FindInChildren<game::SlotController>() : nullptr;
     Follow(board);
     if (PressLevelEndButton()) return;
     if (board && !board->IsFinished()) Play(*board);

@@ -2,7 +2,7 @@
 
 #include "game/puzzle/Slot.h"
 #include "platform/engine/Camera.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Button.h"
@@ -15,7 +15,7 @@ std::optional<engine::Vector2> SlotScreenPoint(const game::Slot& slot) {
     if (!camera) return std::nullopt;
     const engine::Transform& transform = slot.transform();
     engine::Vector3 world = transform.position();
-    if (const auto* collider = slot.GetComponent<engine::BoxCollider>()) {
+    if (const auto* collider = slot.Find<engine::BoxCollider>()) {
         world = transform.localToWorldMatrix().MultiplyPoint(collider->center);
     }
     const engine::Vector3 screen = camera->WorldToScreenPoint(world);
@@ -24,7 +24,7 @@ std::optional<engine::Vector2> SlotScreenPoint(const game::Slot& slot) {
 }
 
 engine::Vector2 ButtonScreenPoint(const engine::Button& button) {
-    const auto* rect = button.GetComponent<engine::RectTransform>();
+    const auto* rect = button.Find<engine::RectTransform>();
     return rect ? rect->screenRect().center()
                 : engine::Vector2{button.transform().position().x, button.transform().position().y};
 }

@@ -34,7 +34,7 @@ public:
     // Runs one frame; blocks no longer than the driver's BeginFrame and EndFrame do. False once the run has
     // ended, and from then on.
     bool Frame();
-    // The final screenshot, the recording and the quit path (every component hears OnApplicationQuit, then
+    // The final screenshot, the recording and the quit path (every component hears OnQuit, then
     // the scene is torn down). Returns the exit status: 0 done, 1 the run failed. Call once, after Frame has
     // returned false or to cut the run short (which counts as the window closing).
     int Finish();

@@ -35,7 +35,7 @@ std::optional<engine::Vector2> GameHost::SlotScreenPoint(int index) {
 std::optional<engine::Vector2> GameHost::UiElementCenter(const std::string& name) {
     // FindObjectsOfType only sees active elements, which is what a click needs.
     for (auto* rect : engine::Engine::Current()->activeScene().FindObjectsOfType<engine::RectTransform>()) {
-        if (rect->gameObject().name() == name) return rect->screenRect().center();
+        if (rect->sceneObject().name() == name) return rect->screenRect().center();
     }
     return std::nullopt;
 }

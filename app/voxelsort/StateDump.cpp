@@ -13,7 +13,7 @@
 #include "game/ui/UIController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/FieldTraits.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/ListenerCount.h"
 #include "platform/engine/Time.h"
 #include "platform/haptics/Haptics.h"
@@ -25,7 +25,7 @@ namespace voxelsort {
 namespace {
 
 bool Active(const engine::ObjectHandle& h) {
-    return h && h->activeInHierarchy();
+    return h && h->enabledInHierarchy();
 }
 
 nlohmann::json Board(game::SlotController* board) {

@@ -6,8 +6,8 @@
 #include "FrameLoop.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Instantiate.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Clone.h"
 #include "platform/engine/Time.h"
 
 namespace bench_engine {
@@ -19,7 +19,7 @@ using namespace engine;
 class Spinner : public Component {
 public:
     float angle = 0;
-    void Update() override { angle += 90.0f * Time::deltaTime(); }
+    void OnUpdate() override { angle += 90.0f * Time::deltaTime(); }
 };
 
 void BM_ComponentUpdate(benchmark::State& state) {
@@ -27,7 +27,7 @@ void BM_ComponentUpdate(benchmark::State& state) {
     Engine engine;
     std::vector<Spinner*> spinners;
     for (std::int64_t i = 0; i < count; ++i)
-        spinners.push_back(&GameObject::Create("Spinner").AddComponent<Spinner>());
+        spinners.push_back(&SceneObject::Create("Spinner").AddComponent<Spinner>());
     RunFrames(state, count, [&] { engine.Step(kFrameSeconds); });
     benchmark::DoNotOptimize(spinners.front()->angle);
 }
@@ -71,14 +71,14 @@ public:
 };
 
 // A root with nine children, each of the ten objects with one Part, Label and Link.
-GameObject& BuildTemplate(Engine& engine) {
-    GameObject& root = engine.templateStore().CreateObject("Board", nullptr);
-    std::vector<GameObject*> objects{&root};
+SceneObject& BuildTemplate(Engine& engine) {
+    SceneObject& root = engine.templateStore().CreateObject("Board", nullptr);
+    std::vector<SceneObject*> objects{&root};
     for (int i = 0; i < 9; ++i) {
         objects.push_back(
             &engine.templateStore().CreateObject("Slot" + std::to_string(i), &root.transform()));
     }
-    for (GameObject* object : objects) {
+    for (SceneObject* object : objects) {
         Part& part = object->AddComponent<Part>();
         part.target = root.handle();
         object->AddComponent<Label>();
@@ -87,24 +87,24 @@ GameObject& BuildTemplate(Engine& engine) {
     return root;
 }
 
-void BM_Instantiate(benchmark::State& state) {
+void BM_Clone(benchmark::State& state) {
     const std::int64_t copies = state.range(0);
     Engine engine;
     ComponentRegistry::Get().Register<Part>("BenchPart");
     ComponentRegistry::Get().Register<Label>("BenchLabel");
     ComponentRegistry::Get().Register<Link>("BenchLink");
-    const GameObject& original = BuildTemplate(engine);
-    std::vector<GameObject*> made;
+    const SceneObject& original = BuildTemplate(engine);
+    std::vector<SceneObject*> made;
     made.reserve(static_cast<std::size_t>(copies));
     // One frame copies the template `copies` times; the copies are destroyed at the end of that frame.
     RunFrames(state, copies, [&] {
-        for (std::int64_t i = 0; i < copies; ++i) made.push_back(&Instantiate(original));
-        for (GameObject* copy : made) Destroy(*copy);
+        for (std::int64_t i = 0; i < copies; ++i) made.push_back(&Clone(original));
+        for (SceneObject* copy : made) Destroy(*copy);
         made.clear();
         engine.Step(kFrameSeconds);
     });
 }
-BENCHMARK(BM_Instantiate)->Arg(1000);
+BENCHMARK(BM_Clone)->Arg(1000);
 
 }  // namespace
 }  // namespace bench_engine

@@ -4,7 +4,7 @@
 
 #include "FrameLoop.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/tween/Tweens.h"
 
 namespace bench_engine {
@@ -25,7 +25,7 @@ void BM_TweenFloat(benchmark::State& state) {
         Tweens::To([](const void* c) { return *static_cast<const float*>(c); },
                    [](void* c, float v) { *static_cast<float*>(c) = v; },
                    &values[static_cast<std::size_t>(i)], 1.0f, Length(i))
-            .SetLoops(-1, LoopType::Yoyo);
+            .Repeat(-1, LoopType::Yoyo);
     }
     RunFrames(state, count, [&] { engine.Step(kFrameSeconds); });
     benchmark::DoNotOptimize(values.data());
@@ -36,8 +36,8 @@ void BM_TweenPosition(benchmark::State& state) {
     const std::int64_t count = state.range(0);
     Engine engine;
     for (std::int64_t i = 0; i < count; ++i) {
-        Transform& t = GameObject::Create("Block").transform();
-        Tweens::Move(t, {static_cast<float>(i % 100), 1, 2}, Length(i)).SetLoops(-1, LoopType::Yoyo);
+        Transform& t = SceneObject::Create("Block").transform();
+        Tweens::Move(t, {static_cast<float>(i % 100), 1, 2}, Length(i)).Repeat(-1, LoopType::Yoyo);
     }
     RunFrames(state, count, [&] { engine.Step(kFrameSeconds); });
 }

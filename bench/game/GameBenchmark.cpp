@@ -11,8 +11,8 @@
 #include "game/puzzle/VoxelModel.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Assets.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Instantiate.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Clone.h"
 #include "tools/levels/GameSession.h"
 #include "tools/levels/LevelFacts.h"
 
@@ -30,8 +30,8 @@ std::unique_ptr<levels::GameSession> OpenGame() {
 }
 
 game::SlotController* Board() {
-    engine::GameObject* level = game::LevelController::Instance()->CurrentLevelObject();
-    return level ? level->GetComponentInChildren<game::SlotController>() : nullptr;
+    engine::SceneObject* level = game::LevelController::Instance()->CurrentLevelObject();
+    return level ? level->FindInChildren<game::SlotController>() : nullptr;
 }
 
 // One frame of the busiest level in play: the bot, at no pause between taps, keeps runs of blocks
@@ -71,9 +71,9 @@ void BM_LevelLoad(benchmark::State& state) {
     }
     const auto order = engine::Assets::LoadData<game::LevelOrder>("levels/LevelOrder.json");
     const game::LevelData& level = *order->levelOrder.at(kBusiestLevel);
-    const engine::GameObject& levelTemplate = level.levelObject->gameObject();
+    const engine::SceneObject& levelTemplate = level.levelObject->sceneObject();
     for (auto _ : state) {
-        engine::GameObject& copy = engine::Instantiate(levelTemplate);
+        engine::SceneObject& copy = engine::Clone(levelTemplate);
         benchmark::DoNotOptimize(&copy);
         state.PauseTiming();
         engine::Destroy(copy);

@@ -9,7 +9,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/render_gl/GlHeaders.h"
 #include "platform/render_gl/GlRenderer.h"
 #include "platform/render/MeshRenderer.h"
@@ -37,11 +37,11 @@ const engine::Color kPalette[6] = {
 engine::Transform* gHolder = nullptr;
 
 void BuildModel(int cubes) {
-    engine::GameObject& holder = engine::GameObject::Create("Model");
+    engine::SceneObject& holder = engine::SceneObject::Create("Model");
     gHolder = &holder.transform();
     const int side = 32;
     for (int i = 0; i < cubes; ++i) {
-        engine::GameObject& voxel = engine::GameObject::Create("Voxel", gHolder);
+        engine::SceneObject& voxel = engine::SceneObject::Create("Voxel", gHolder);
         const int x = i % side, z = (i / side) % side, y = i / (side * side);
         voxel.transform().SetLocalPosition({static_cast<float>(x - side / 2) * 0.25f,
                                             static_cast<float>(y) * 0.25f,
@@ -50,16 +50,16 @@ void BuildModel(int cubes) {
         auto& renderer = voxel.AddComponent<engine::MeshRenderer>();
         renderer.material.color = kPalette[(x / 4 + y / 3 + z / 5) % 6];
     }
-    engine::GameObject& camera = engine::GameObject::Create("Main Camera");
+    engine::SceneObject& camera = engine::SceneObject::Create("Main Camera");
     camera.transform().SetPosition({0, 9, -14});
     camera.transform().LookAt({0, 2, 0});
     camera.AddComponent<engine::Camera>();
 }
 
 void BuildHud(int elements) {
-    auto& canvas = engine::GameObject::Create("Canvas").AddComponent<engine::Canvas>();
+    auto& canvas = engine::SceneObject::Create("Canvas").AddComponent<engine::Canvas>();
     for (int i = 0; i < elements; ++i) {
-        engine::GameObject& object = engine::GameObject::Create("Element", &canvas.transform());
+        engine::SceneObject& object = engine::SceneObject::Create("Element", &canvas.transform());
         auto& rect = object.AddComponent<engine::RectTransform>();
         rect.SetSizeDelta({220, 90});
         rect.SetAnchoredPosition(

@@ -21,8 +21,8 @@ std::int32_t WrappingSubtract(std::int32_t value, std::int32_t amount) {
 
 }  // namespace
 
-void GameController::Awake() {
-    Singleton::Awake();
+void GameController::OnCreate() {
+    Singleton::OnCreate();
     // Made anew, so listeners from the scene document are not kept: code adds every listener.
     onStart = {};
     onComplete = {};
@@ -47,13 +47,13 @@ void GameController::Awake() {
     }
 }
 
-void GameController::Start() {
+void GameController::OnStart() {
     if (autoStart) {
         StartGame();
     }
 }
 
-void GameController::Update() {
+void GameController::OnUpdate() {
     CheckForDebugKeys();
 }
 
@@ -64,13 +64,13 @@ void GameController::OnDestroy() {
 }
 
 // Saved both when the application goes to the background and when it comes back.
-void GameController::OnApplicationPause(bool /*paused*/) {
+void GameController::OnPause(bool /*paused*/) {
     if (autoSave) {
         SaveGame();
     }
 }
 
-void GameController::OnApplicationQuit() {
+void GameController::OnQuit() {
     if (autoSave) {
         SaveGame();
     }
@@ -91,7 +91,7 @@ void GameController::StartGame() {
         engine::Debug::LogError("Game is already started.");
         return;
     }
-    onStart.Invoke();
+    onStart.Raise();
     _isGameStarted = true;
 }
 
@@ -100,7 +100,7 @@ void GameController::EndGame(engine::GameEvent& event) {
         return;
     }
     // Listeners still see the level as started and unchanged.
-    event.Invoke();
+    event.Raise();
     _score = 0;
     SaveGame();
     _isGameStarted = false;
@@ -124,7 +124,7 @@ void GameController::PauseGame() {
         return;
     }
     _isGamePaused = true;
-    onPause.Invoke();
+    onPause.Raise();
 }
 
 void GameController::ContinueGame() {
@@ -137,7 +137,7 @@ void GameController::ContinueGame() {
         return;
     }
     _isGamePaused = false;
-    onContinue.Invoke();
+    onContinue.Raise();
 }
 
 void GameController::ResetScore() {
@@ -150,7 +150,7 @@ void GameController::IncreaseLevel() {
     if (autoSave) {
         SaveGame();
     }
-    onLevelChanged.Invoke(_gameData.level);
+    onLevelChanged.Raise(_gameData.level);
     if (autoStart) {
         StartGame();
     }
@@ -158,8 +158,8 @@ void GameController::IncreaseLevel() {
 
 void GameController::RestartLevel() {
     _gameData.AttemptCount = WrappingAdd(_gameData.AttemptCount, 1);
-    onLevelChanged.Invoke(_gameData.level);
-    onRestart.Invoke();
+    onLevelChanged.Raise(_gameData.level);
+    onRestart.Raise();
     if (autoStart) {
         StartGame();
     }
@@ -182,7 +182,7 @@ void GameController::AfterDebugLevelStep() {
     if (autoSave) {
         SaveGame();
     }
-    onLevelChanged.Invoke(_gameData.level);
+    onLevelChanged.Raise(_gameData.level);
     if (autoStart) {
         StartGame();
     }
@@ -202,7 +202,7 @@ int GameController::GetLevelMoney() const {
 
 void GameController::AddMoney(int money) {
     _gameData.money = WrappingAdd(_gameData.money, money);
-    onMoneyChanged.Invoke();
+    onMoneyChanged.Raise();
 }
 
 void GameController::AddMoney() {
@@ -214,7 +214,7 @@ bool GameController::SpendMoney(int money) {
         return false;
     }
     _gameData.money = WrappingSubtract(_gameData.money, money);
-    onMoneyChanged.Invoke();
+    onMoneyChanged.Raise();
     return true;
 }
 

@@ -43,12 +43,12 @@ public:
         v("moneyPerLevel", moneyPerLevel);
     }
 
-    void Awake() override;
-    void Start() override;
-    void Update() override;
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
     void OnDestroy() override;
-    void OnApplicationPause(bool paused) override;
-    void OnApplicationQuit() override;
+    void OnPause(bool paused) override;
+    void OnQuit() override;
 
     void StartGame();
     void CompleteGame();

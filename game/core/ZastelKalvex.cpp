@@ -19,7 +19,7 @@ std::int64_t ReportedLevel() {
 
 }  // namespace
 
-void ZastelKalvex::Awake() {
+void ZastelKalvex::OnCreate() {
     engine::PublisherSdk& sdk = engine::PublisherSdk::Get();
     // The SDK may call back after this component is gone.
     sdk.AddReadyListener([self = engine::ComponentHandle<ZastelKalvex>(this)] {
@@ -30,7 +30,7 @@ void ZastelKalvex::Awake() {
     sdk.Initialize();
 }
 
-void ZastelKalvex::Start() {
+void ZastelKalvex::OnStart() {
     GameController* game = GameController::Instance();
     if (game == nullptr) {
         engine::Debug::LogError("ZastelKalvex found no GameController to report");

@@ -8,8 +8,8 @@ namespace game {
 // ready and reports every level start, completion and failure with the one-based level number.
 class ZastelKalvex : public engine::Component {
 public:
-    void Awake() override;
-    void Start() override;
+    void OnCreate() override;
+    void OnStart() override;
 
     // The SDK's ready call.
     void OnBrellowKalvexReady();

@@ -4,7 +4,7 @@
 
 #include "game/diagnostics/IDebuggable.h"
 #include "game/diagnostics/LocaleNumber.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 
@@ -12,27 +12,27 @@ namespace game {
 namespace {
 // Only the first component of each kind on the target gets the value.
 template <class T>
-void HandOver(engine::GameObject& target, T value) {
-    if (auto* debuggable = target.GetComponent<IDebuggable<T>>()) debuggable->SetValue(value);
+void HandOver(engine::SceneObject& target, T value) {
+    if (auto* debuggable = target.Find<IDebuggable<T>>()) debuggable->SetValue(value);
 }
 
 constexpr float kIntLimit = 2147483648.0f;  // 2^31
 }  // namespace
 
-void DebugInput::Awake() {
+void DebugInput::OnCreate() {
     if (engine::InputField* field = _inputField.Get()) {
         field->onEndEdit.AddListener([self = engine::ComponentHandle<DebugInput>(this)](const std::string&) {
             if (DebugInput* input = self.Get()) input->OnEndEdit();
         });
     }
     engine::Text* placeHolder = _placeHolderText.Get();
-    engine::GameObject* target = _debugTarget.Get();
+    engine::SceneObject* target = _debugTarget.Get();
     if (placeHolder && target) placeHolder->text = target->name();
 }
 
 void DebugInput::OnEndEdit() {
     engine::InputField* field = _inputField.Get();
-    engine::GameObject* target = _debugTarget.Get();
+    engine::SceneObject* target = _debugTarget.Get();
     if (!field || !target || field->text().empty()) return;
     // Typed text is outside data: a bad number, or a target that throws, ends the hand-over quietly.
     try {

@@ -20,7 +20,7 @@ public:
         v("_placeHolderText", _placeHolderText);
     }
 
-    void Awake() override;
+    void OnCreate() override;
 
     void OnEndEdit();
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Input.h"
 
 namespace game {
@@ -10,12 +10,12 @@ namespace {
 constexpr int kFingers = 3;
 }  // namespace
 
-void DebugPanelToggle::Update() {
+void DebugPanelToggle::OnUpdate() {
     if (engine::Input::GetKeyDown(engine::KeyCode::BackQuote) || ThirdFingerWentDown()) Toggle();
 }
 
 void DebugPanelToggle::Toggle() {
-    if (engine::GameObject* panel = _panel.Get()) panel->SetActive(!panel->activeSelf());
+    if (engine::SceneObject* panel = _panel.Get()) panel->SetEnabled(!panel->enabledSelf());
 }
 
 bool DebugPanelToggle::ThirdFingerWentDown() const {

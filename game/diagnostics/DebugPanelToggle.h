@@ -13,7 +13,7 @@ public:
         v("_panel", _panel);
     }
 
-    void Update() override;
+    void OnUpdate() override;
 
     void Toggle();
 

@@ -4,7 +4,7 @@
 
 namespace game {
 
-void FPSController::Start() {
+void FPSController::OnStart() {
     engine::Application::targetFrameRate = targetFPS;
     engine::Application::vSyncCount = 0;
 }

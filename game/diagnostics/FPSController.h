@@ -14,7 +14,7 @@ public:
         v("targetFPS", targetFPS);
     }
 
-    void Start() override;
+    void OnStart() override;
 };
 
 }  // namespace game

@@ -10,11 +10,11 @@
 
 namespace game {
 
-void FPSMeter::Awake() {
+void FPSMeter::OnCreate() {
     _deltaTimes.assign(static_cast<std::size_t>(std::max(_filterSize, 0)), 0.0f);
 }
 
-void FPSMeter::Update() {
+void FPSMeter::OnUpdate() {
     AddToFilter(engine::Time::deltaTime());
     engine::Text* text = _text.Get();
     if (!text) return;

@@ -19,8 +19,8 @@ public:
         v("_filterSize", _filterSize);
     }
 
-    void Awake() override;
-    void Update() override;
+    void OnCreate() override;
+    void OnUpdate() override;
 
     void AddToFilter(float value);
     float GetAverageDeltaTime() const;

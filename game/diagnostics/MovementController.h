@@ -7,8 +7,8 @@ namespace game {
 // A placeholder behaviour for objects that are meant to move; it does nothing yet.
 class MovementController : public engine::Component {
 public:
-    void Start() override {}
-    void Update() override {}
+    void OnStart() override {}
+    void OnUpdate() override {}
 };
 
 }  // namespace game

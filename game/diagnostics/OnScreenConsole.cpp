@@ -11,8 +11,8 @@ namespace {
 constexpr float kLineHeight = 11.0f;
 }  // namespace
 
-void OnScreenConsole::Awake() {
-    Singleton::Awake();
+void OnScreenConsole::OnCreate() {
+    Singleton::OnCreate();
     _inbox = std::make_shared<ConsoleInbox>();
     const engine::ComponentHandle<OnScreenConsole> self(this);
     _logToken = engine::Application::AddThreadedLogListener(
@@ -40,7 +40,7 @@ void OnScreenConsole::Route(ConsoleInbox& inbox, const engine::ComponentHandle<O
     inbox.Post(std::move(message));
 }
 
-void OnScreenConsole::Update() {
+void OnScreenConsole::OnUpdate() {
     DrainInbox();
 }
 
@@ -102,7 +102,7 @@ void OnScreenConsole::AddToLogs(std::string log) {
         }
         text->text = std::move(joined);
     }
-    StartCoroutine(UpdateContentSize());
+    RunRoutine(UpdateContentSize());
 }
 
 engine::Routine OnScreenConsole::UpdateContentSize() {

@@ -34,8 +34,8 @@ public:
         v("_showErrors", _showErrors);
     }
 
-    void Awake() override;
-    void Update() override;
+    void OnCreate() override;
+    void OnUpdate() override;
     void OnDestroy() override;
 
     // Removes every entry; the content height stays as it is.

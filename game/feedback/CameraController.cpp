@@ -23,26 +23,26 @@ engine::TweenHandle TweenFieldOfView(engine::VirtualCamera& camera, float end, f
 
 }  // namespace
 
-void CameraController::Awake() {
-    Singleton::Awake();
+void CameraController::OnCreate() {
+    Singleton::OnCreate();
     // Listeners entered in the scene are dropped: only those added at run time count.
     onCameraBlendComplete = engine::GameEvent{};
 }
 
-void CameraController::Start() {
+void CameraController::OnStart() {
     _camStatus = CameraStatus::Camera1;
     SetCameraStatus(CameraStatus::Camera1, 0);
     const engine::Camera* main = engine::Camera::main();
-    _brain = main ? main->GetComponent<engine::CameraBrain>() : nullptr;
+    _brain = main ? main->Find<engine::CameraBrain>() : nullptr;
     if (!_brain) engine::Debug::LogError("CameraController: the main camera has no CameraBrain");
 }
 
 void CameraController::SetCameraStatus(CameraStatus status, float delay) {
-    StartCoroutine(_SetCameraStatus(status, delay));
+    RunRoutine(_SetCameraStatus(status, delay));
 }
 
 engine::Routine CameraController::_SetCameraStatus(CameraStatus status, float delay) {
-    co_await engine::WaitForSeconds{delay};
+    co_await engine::WaitSeconds{delay};
 
     // A camera named in several entries keeps the value of its last entry.
     std::vector<std::pair<engine::ComponentHandle<engine::VirtualCamera>, int>> priorities;
@@ -65,7 +65,7 @@ engine::Routine CameraController::_SetCameraStatus(CameraStatus status, float de
         while (!IsBrainBlending()) co_await engine::NextFrame{};
         while (IsBrainBlending()) co_await engine::NextFrame{};
     }
-    onCameraBlendComplete.Invoke();
+    onCameraBlendComplete.Raise();
     onCameraBlendComplete.RemoveAllListeners();
 }
 

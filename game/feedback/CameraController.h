@@ -29,8 +29,8 @@ public:
         v("onCameraBlendComplete", onCameraBlendComplete);
     }
 
-    void Awake() override;
-    void Start() override;
+    void OnCreate() override;
+    void OnStart() override;
 
     // Runs its own switch routine to the end; calls are neither queued, merged nor cancelled.
     void SetCameraStatus(CameraStatus status, float delay = 0);

@@ -4,12 +4,12 @@
 #include "game/feedback/SoundController.h"
 #include "game/levels/LevelController.h"
 #include "game/puzzle/SlotController.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/ui/Button.h"
 
 namespace game {
 
-void GameSounds::Start() {
+void GameSounds::OnStart() {
     if (GameController* game = GameController::Instance()) {
         game->onComplete.AddListener(this, &GameSounds::PlayWin);
         game->onFail.AddListener(this, &GameSounds::PlayLose);
@@ -23,8 +23,8 @@ void GameSounds::Start() {
 
 void GameSounds::FollowBoard() {
     LevelController* levels = LevelController::Instance();
-    engine::GameObject* level = levels ? levels->CurrentLevelObject() : nullptr;
-    SlotController* board = level ? level->GetComponentInChildren<SlotController>() : nullptr;
+    engine::SceneObject* level = levels ? levels->CurrentLevelObject() : nullptr;
+    SlotController* board = level ? level->FindInChildren<SlotController>() : nullptr;
     if (!board || board->onPickUp.listenerCount() > 0) return;
     board->onPickUp.AddListener(this, &GameSounds::PlayPickUp);
     board->onDrop.AddListener(this, &GameSounds::PlayDrop);

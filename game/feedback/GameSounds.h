@@ -29,7 +29,7 @@ public:
         v("_buttons", _buttons);
     }
 
-    void Start() override;
+    void OnStart() override;
 
     void PlayPickUp();
     void PlayDrop();

@@ -6,7 +6,7 @@
 
 namespace game {
 
-void HapticFeedbackController::Start() {
+void HapticFeedbackController::OnStart() {
     _gameController = GameController::Request();
     if (_gameController && _gameController->GetGameData().hapticMuted) {
         mute = true;
@@ -14,7 +14,7 @@ void HapticFeedbackController::Start() {
     }
 }
 
-void HapticFeedbackController::Update() {
+void HapticFeedbackController::OnUpdate() {
     if (isContinuousHapticRunning &&
         engine::Time::timeAsDouble() - _lastOrderTime > _continuousHapticMinTime) {
         StopContinuesHaptic();

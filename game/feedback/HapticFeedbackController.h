@@ -27,8 +27,8 @@ public:
         v("mute", mute);
     }
 
-    void Start() override;
-    void Update() override;
+    void OnStart() override;
+    void OnUpdate() override;
 
     void VibrateSelection();
     void VibrateSuccess();

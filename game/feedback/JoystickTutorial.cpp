@@ -8,11 +8,11 @@
 
 namespace game {
 
-void JoystickTutorial::Start() {
+void JoystickTutorial::OnStart() {
     _startPos = transform().position();
 }
 
-void JoystickTutorial::Update() {
+void JoystickTutorial::OnUpdate() {
     const float t = engine::Time::timeSinceLevelLoad();
     const float width = static_cast<float>(engine::Screen::width());
     const float height = static_cast<float>(engine::Screen::height());

@@ -20,8 +20,8 @@ public:
         v("yScale", yScale);
     }
 
-    void Start() override;
-    void Update() override;
+    void OnStart() override;
+    void OnUpdate() override;
 
 private:
     engine::Vector3 _startPos;

@@ -4,8 +4,8 @@
 #include "game/ui/UIController.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Instantiate.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Clone.h"
 #include "platform/engine/Random.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Canvas.h"
@@ -19,7 +19,7 @@ constexpr float kBounceSeconds = 0.025f;
 constexpr float kShortestDirection = 0.00001f;
 }  // namespace
 
-void MoneyParticleController::Start() {
+void MoneyParticleController::OnStart() {
     _gameController = GameController::Request();
 }
 
@@ -29,7 +29,7 @@ void MoneyParticleController::BurstTest() {
 
 void MoneyParticleController::BurstMoneyOnObject(engine::Transform& objectTransform, int moneyToGetCount) {
     auto burst = std::make_shared<Burst>(Burst{moneyToGetCount, false});
-    engine::GameObject* iconTemplate = moneyTemplate.Get();
+    engine::SceneObject* iconTemplate = moneyTemplate.Get();
     engine::Canvas* targetCanvas = canvas.Get();
     engine::Camera* camera = engine::Camera::main();
     if (burstCount > 0 && (!iconTemplate || !targetCanvas || !camera)) {
@@ -40,13 +40,13 @@ void MoneyParticleController::BurstMoneyOnObject(engine::Transform& objectTransf
     for (int i = 0; i < burstCount; ++i) {
         const engine::Vector3 direction = GetRandomDirection();
         const engine::Vector3 screenPoint = camera->WorldToScreenPoint(objectTransform.position());
-        engine::GameObject& clone = engine::Instantiate(*iconTemplate, &targetCanvas->transform());
+        engine::SceneObject& clone = engine::Clone(*iconTemplate, &targetCanvas->transform());
         clone.transform().SetLocalScale(engine::Vector3::one() * engine::Random::Range(scaleMin, scaleMax));
         clone.transform().SetPosition(screenPoint);
         const float speed = engine::Random::Range(speedMin, speedMax);
         const engine::ObjectHandle icon = clone.handle();
         engine::Tweens::Move(clone.transform(), clone.transform().position() + direction, speed)
-            .SetSpeedBased()
+            .SpeedBased()
             .OnComplete([self, icon, burst] {
                 MoneyParticleController* controller = self.Get();
                 if (controller && icon) controller->FlyToHolder(*icon, burst);
@@ -54,8 +54,8 @@ void MoneyParticleController::BurstMoneyOnObject(engine::Transform& objectTransf
     }
 }
 
-void MoneyParticleController::FlyToHolder(engine::GameObject& clone, const std::shared_ptr<Burst>& burst) {
-    engine::GameObject* holder = moneyHolderTransform.Get();
+void MoneyParticleController::FlyToHolder(engine::SceneObject& clone, const std::shared_ptr<Burst>& burst) {
+    engine::SceneObject* holder = moneyHolderTransform.Get();
     if (!holder) return;
     engine::Tweens::Scale(clone.transform(), engine::Vector3::one() * kArrivalScale, kFlightSeconds);
     // The counter's place is read now; a counter that moves later is not followed.
@@ -68,7 +68,7 @@ void MoneyParticleController::FlyToHolder(engine::GameObject& clone, const std::
         });
 }
 
-void MoneyParticleController::Arrive(engine::GameObject& clone, Burst& burst) {
+void MoneyParticleController::Arrive(engine::SceneObject& clone, Burst& burst) {
     BounceMoneyHolder();
     // The first icon of a burst credits all of its money; the others only bounce the counter.
     if (!burst.isMoneyAdded) {
@@ -88,15 +88,15 @@ engine::Vector3 MoneyParticleController::GetRandomDirection() {
 }
 
 void MoneyParticleController::BounceMoneyHolder() {
-    engine::GameObject* parent = moneyHolderParent.Get();
+    engine::SceneObject* parent = moneyHolderParent.Get();
     if (!parent) return;
     const engine::ObjectHandle counter = parent->handle();
     engine::Tweens::Scale(parent->transform(), engine::Vector3::one() * kBounceScale, kBounceSeconds)
-        .SetEase(engine::Ease::Linear)
+        .WithEase(engine::Ease::Linear)
         .OnComplete([counter] {
             if (!counter) return;
             engine::Tweens::Scale(counter->transform(), engine::Vector3::one(), kBounceSeconds)
-                .SetEase(engine::Ease::Linear)
+                .WithEase(engine::Ease::Linear)
                 .OnComplete([counter] {
                     if (counter) counter->transform().SetLocalScale(engine::Vector3::one());
                     if (UIController* ui = UIController::Instance()) ui->SetMoneyText();

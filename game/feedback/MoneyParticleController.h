@@ -47,7 +47,7 @@ public:
         v("moneyMoveHolderSpeed", moneyMoveHolderSpeed);
     }
 
-    void Start() override;
+    void OnStart() override;
 
     void BurstMoneyOnObject(engine::Transform& objectTransform, int moneyToGetCount);
     void BurstTest();
@@ -60,8 +60,8 @@ private:
     };
 
     engine::Vector3 GetRandomDirection();
-    void FlyToHolder(engine::GameObject& clone, const std::shared_ptr<Burst>& burst);
-    void Arrive(engine::GameObject& clone, Burst& burst);
+    void FlyToHolder(engine::SceneObject& clone, const std::shared_ptr<Burst>& burst);
+    void Arrive(engine::SceneObject& clone, Burst& burst);
     void BounceMoneyHolder();
 
     engine::ComponentHandle<GameController> _gameController;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Handles.h"
 
 namespace game {
 
 // Shows or hides a referenced object; a reference the scene left empty is skipped.
 inline void SetObjectActive(const engine::ObjectHandle& object, bool active) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(active);
+    if (engine::SceneObject* o = object.Get()) o->SetEnabled(active);
 }
 
 }  // namespace game

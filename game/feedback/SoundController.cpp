@@ -5,20 +5,20 @@
 #include "game/core/GameController.h"
 #include "game/levels/LevelController.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 
 namespace game {
 
-void SoundController::Awake() {
-    Singleton::Awake();
+void SoundController::OnCreate() {
+    Singleton::OnCreate();
     // The scene decides the starting pool by placing sources under the controller.
     AudioSources.clear();
-    for (engine::AudioSource* source : gameObject().GetComponentsInChildren<engine::AudioSource>()) {
+    for (engine::AudioSource* source : sceneObject().FindAllInChildren<engine::AudioSource>()) {
         AudioSources.emplace_back(source);
     }
 }
 
-void SoundController::Start() {
+void SoundController::OnStart() {
     if (LevelController* levels = LevelController::Instance()) {
         levels->onLevelLoaded.AddListener(this, &SoundController::StopAllAudioSource);
     }
@@ -31,7 +31,7 @@ void SoundController::Start() {
 
 void SoundController::PlayAudio(std::shared_ptr<const engine::AudioClip> clip, float setDelay, float volume) {
     if (mute) return;
-    StartCoroutine(PlayAudioRoutine(std::move(clip), setDelay, volume));
+    RunRoutine(PlayAudioRoutine(std::move(clip), setDelay, volume));
 }
 
 engine::AudioSource* SoundController::PlayLoopAudio(std::shared_ptr<const engine::AudioClip> clip,
@@ -63,16 +63,16 @@ engine::AudioSource& SoundController::GetAudioSource() {
         engine::AudioSource* source = handle.Get();
         if (!source) continue;
         if (source->isPlaying()) {
-            if (!muteInDebug) engine::Debug::Log(source->gameObject().name() + " is playing. Continuing...");
+            if (!muteInDebug) engine::Debug::Log(source->sceneObject().name() + " is playing. Continuing...");
         } else {
-            if (!muteInDebug) engine::Debug::Log(source->gameObject().name() + " is available. Settling in.");
+            if (!muteInDebug) engine::Debug::Log(source->sceneObject().name() + " is available. Settling in.");
             candidate = source;
         }
     }
     if (candidate) return *candidate;
 
     if (!muteInDebug) engine::Debug::Log("There are no available Audio Sources. Creating a new one...");
-    engine::GameObject& holder = engine::GameObject::Create("New Audio Source", &transform());
+    engine::SceneObject& holder = engine::SceneObject::Create("New Audio Source", &transform());
     holder.transform().SetLocalPosition(engine::Vector3{});
     engine::AudioSource& created = holder.AddComponent<engine::AudioSource>();
     AudioSources.emplace_back(&created);
@@ -81,7 +81,7 @@ engine::AudioSource& SoundController::GetAudioSource() {
 
 engine::Routine SoundController::PlayAudioRoutine(std::shared_ptr<const engine::AudioClip> clip, float delay,
                                                   float volume) {
-    co_await engine::WaitForSeconds{delay};
+    co_await engine::WaitSeconds{delay};
     engine::AudioSource& source = GetAudioSource();
     source.clip = std::move(clip);
     source.loop = false;

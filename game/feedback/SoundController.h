@@ -29,8 +29,8 @@ public:
         v("muteInDebug", muteInDebug);
     }
 
-    void Awake() override;
-    void Start() override;
+    void OnCreate() override;
+    void OnStart() override;
 
     // Plays `clip` once after `setDelay` seconds; does nothing while muted. The source is chosen when
     // the delay ends.

@@ -12,11 +12,11 @@ void Star::SetOutline() {
 
 engine::Routine Star::FillStar(float duration, float delay) {
     const engine::ComponentHandle<Star> self(this);
-    co_await engine::WaitForSeconds{delay};
+    co_await engine::WaitSeconds{delay};
     if (!self) co_return;
     SetObjectActive(_fill, true);
     transform().SetLocalScale(engine::Vector3(0, 0, 0));
-    engine::Tweens::Scale(transform(), engine::Vector3(1, 1, 1), duration).SetEase(engine::Ease::OutBack);
+    engine::Tweens::Scale(transform(), engine::Vector3(1, 1, 1), duration).WithEase(engine::Ease::OutBack);
 }
 
 void Star::ResetStar() {

@@ -19,7 +19,7 @@ void StarController::SetStars(int count) {
     for (int i = 0; i < count; ++i) {
         Star* star = _stars[static_cast<std::size_t>(i)].Get();
         if (!star) continue;
-        StartCoroutine(star->FillStar(_animationDuration, _animationDuration * static_cast<float>(i + 1)));
+        RunRoutine(star->FillStar(_animationDuration, _animationDuration * static_cast<float>(i + 1)));
     }
 }
 

@@ -8,8 +8,8 @@
 
 namespace game {
 
-void Tutorial::Awake() {
-    Singleton::Awake();
+void Tutorial::OnCreate() {
+    Singleton::OnCreate();
     if (const engine::RectTransform* hand = _hand.Get()) _initialScale = hand->transform().localScale();
 }
 
@@ -22,11 +22,11 @@ void Tutorial::Show(const engine::Vector3& startPosition, const engine::Vector3&
     const float d = _duration;
     _sequence =
         engine::Tweens::Sequence()
-            .Append(engine::Tweens::Scale(*hand, PressedScale(), d * 0.25f).SetEase(engine::Ease::Linear))
+            .Append(engine::Tweens::Scale(*hand, PressedScale(), d * 0.25f).WithEase(engine::Ease::Linear))
             .Append(engine::Tweens::Move(*hand, engine::Vector3(end.x, end.y, 0), d * 0.5f)
-                        .SetEase(engine::Ease::Linear))
-            .Append(engine::Tweens::Scale(*hand, _initialScale, d * 0.25f).SetEase(engine::Ease::Linear))
-            .SetLoops(-1, engine::LoopType::Restart);
+                        .WithEase(engine::Ease::Linear))
+            .Append(engine::Tweens::Scale(*hand, _initialScale, d * 0.25f).WithEase(engine::Ease::Linear))
+            .Repeat(-1, engine::LoopType::Restart);
 }
 
 void Tutorial::ShowAtUI(const engine::Vector2& position) {
@@ -35,8 +35,8 @@ void Tutorial::ShowAtUI(const engine::Vector2& position) {
     _sequence =
         engine::Tweens::Sequence()
             .Append(
-                engine::Tweens::Scale(*hand, PressedScale(), _duration * 0.5f).SetEase(engine::Ease::Linear))
-            .SetLoops(-1, engine::LoopType::Yoyo);
+                engine::Tweens::Scale(*hand, PressedScale(), _duration * 0.5f).WithEase(engine::Ease::Linear))
+            .Repeat(-1, engine::LoopType::Yoyo);
 }
 
 void Tutorial::Tap(const engine::Vector3& position) {
@@ -48,10 +48,10 @@ void Tutorial::Tap(const engine::Vector3& position) {
     const float d = _duration;
     _sequence =
         engine::Tweens::Sequence()
-            .Append(engine::Tweens::Scale(*hand, PressedScale(), d / 3.0f).SetEase(engine::Ease::Linear))
-            .Append(engine::Tweens::Scale(*hand, PressedScale(), d / 2.0f).SetEase(engine::Ease::Linear))
-            .Append(engine::Tweens::Scale(*hand, _initialScale, d / 3.0f).SetEase(engine::Ease::Linear))
-            .SetLoops(-1, engine::LoopType::Restart);
+            .Append(engine::Tweens::Scale(*hand, PressedScale(), d / 3.0f).WithEase(engine::Ease::Linear))
+            .Append(engine::Tweens::Scale(*hand, PressedScale(), d / 2.0f).WithEase(engine::Ease::Linear))
+            .Append(engine::Tweens::Scale(*hand, _initialScale, d / 3.0f).WithEase(engine::Ease::Linear))
+            .Repeat(-1, engine::LoopType::Restart);
 }
 
 void Tutorial::Hide() {
@@ -60,7 +60,7 @@ void Tutorial::Hide() {
     if (hand) hand->transform().SetLocalScale(_initialScale);
     _sequence.Kill();
     _sequence = {};
-    if (hand) hand->gameObject().SetActive(false);
+    if (hand) hand->sceneObject().SetEnabled(false);
 }
 
 engine::Transform* Tutorial::BeginAnimation(const engine::Vector3& screenPoint) {
@@ -71,7 +71,7 @@ engine::Transform* Tutorial::BeginAnimation(const engine::Vector3& screenPoint) 
     }
     engine::Transform& t = hand->transform();
     t.SetPosition(screenPoint);
-    hand->gameObject().SetActive(true);
+    hand->sceneObject().SetEnabled(true);
     t.SetLocalScale(_initialScale);
     if (_sequence.IsActive()) _sequence.Kill();
     return &t;

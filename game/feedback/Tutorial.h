@@ -26,7 +26,7 @@ public:
         v("TutorialIndex", TutorialIndex);
     }
 
-    void Awake() override;
+    void OnCreate() override;
 
     // Loops a drag between the screen points of two world positions.
     void Show(const engine::Vector3& startPosition, const engine::Vector3& endPosition);

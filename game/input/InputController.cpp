@@ -5,7 +5,7 @@
 
 namespace game {
 
-void InputController::Update() {
+void InputController::OnUpdate() {
     GetTouchInput();
 }
 
@@ -14,7 +14,7 @@ void InputController::GetTouchInput() {
     const engine::Touch first = engine::Input::GetTouch(0);
     // Only the start of a touch is filtered: a drag that began over a button still reports its later phases.
     if (first.phase == engine::TouchPhase::Began &&
-        engine::EventSystem::current().IsPointerOverGameObject(first.fingerId)) {
+        engine::EventSystem::current().IsPointerOverUi(first.fingerId)) {
         return;
     }
     if (engine::Input::touchCount() != 1) return;
@@ -36,7 +36,7 @@ void InputController::GetTouchInput() {
         case engine::TouchPhase::Canceled:
             return;
     }
-    event->Invoke(engine::Vector3(first.position.x, first.position.y, 0));
+    event->Raise(engine::Vector3(first.position.x, first.position.y, 0));
 }
 
 }  // namespace game

@@ -14,7 +14,7 @@ public:
     EventVector3 onTouchStationary;
     EventVector3 onTouchEnded;
 
-    void Update() override;
+    void OnUpdate() override;
 
 private:
     void GetTouchInput();

@@ -5,19 +5,19 @@
 #include "game/core/GameController.h"
 #include "game/levels/LevelValidator.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Instantiate.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Clone.h"
 #include "platform/engine/Random.h"
 
 namespace game {
 
-void LevelController::Awake() {
-    Singleton::Awake();
+void LevelController::OnCreate() {
+    Singleton::OnCreate();
     onLevelLoaded = engine::GameEvent{};
     if (useLevelOrder) SetLevels();
 }
 
-void LevelController::Start() {
+void LevelController::OnStart() {
     _gameController = GameController::Request();
     GameController* game = _gameController.Get();
     if (!game) return;
@@ -103,7 +103,7 @@ int LevelController::RemoveTutorialLevels() {
 }
 
 void LevelController::ClearPreviousLevel() {
-    engine::GameObject* level = _currentLevelObject.Get();
+    engine::SceneObject* level = _currentLevelObject.Get();
     if (!level) return;
     engine::Destroy(*level);
     _currentLevelObject = {};
@@ -126,17 +126,17 @@ bool LevelController::Accepts(const engine::AssetRef<LevelData>& levelData) {
 void LevelController::Build(const engine::AssetRef<LevelData>& levelData) {
     _failure.clear();
     _currentLevelData = levelData;
-    StartCoroutine(LoadLevel(levelData));
+    RunRoutine(LoadLevel(levelData));
 }
 
 engine::Routine LevelController::LoadLevel(engine::AssetRef<LevelData> levelData) {
     _currentLevelData = levelData;
-    const engine::GameObject& root = levelData->levelObject->gameObject();
-    engine::GameObject& level = engine::GameObject::Create(root.name());
+    const engine::SceneObject& root = levelData->levelObject->sceneObject();
+    engine::SceneObject& level = engine::SceneObject::Create(root.name());
     _currentLevelObject = level.handle();
-    engine::Instantiate(root, &level.transform());
+    engine::Clone(root, &level.transform());
     co_await engine::NextFrame{};
-    onLevelLoaded.Invoke();
+    onLevelLoaded.Raise();
 }
 
 }  // namespace game

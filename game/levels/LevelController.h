@@ -49,12 +49,12 @@ public:
         v("useLevelOrder", useLevelOrder);
     }
 
-    void Awake() override;
-    void Start() override;
+    void OnCreate() override;
+    void OnStart() override;
 
     // The level being shown, and the root object built for it (both empty while none is).
     const engine::AssetRef<LevelData>& CurrentLevelData() const { return _currentLevelData; }
-    engine::GameObject* CurrentLevelObject() const { return _currentLevelObject.Get(); }
+    engine::SceneObject* CurrentLevelObject() const { return _currentLevelObject.Get(); }
 
     void SetLevels();
     // Listener of the level changes of the game controller, restarts included.

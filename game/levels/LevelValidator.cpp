@@ -3,7 +3,7 @@
 #include "game/puzzle/Slot.h"
 #include "game/puzzle/SlotController.h"
 #include "platform/engine/FieldLimits.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 
 namespace game {
 namespace {
@@ -55,9 +55,9 @@ std::vector<std::string> LevelValidator::FindFaults(const engine::AssetRef<Level
     const LevelObject* root = level->levelObject.Get();
     if (!root) return {name + ": levelObject names no template"};
     std::vector<std::string> faults;
-    for (const Slot* slot : root->gameObject().GetComponentsInChildren<Slot>(true)) {
-        const std::string where = name + ": slot \"" + slot->gameObject().Path() + "\"";
-        if (!slot->gameObject().GetComponentInParent<SlotController>())
+    for (const Slot* slot : root->sceneObject().FindAllInChildren<Slot>(true)) {
+        const std::string where = name + ": slot \"" + slot->sceneObject().Path() + "\"";
+        if (!slot->sceneObject().FindInParent<SlotController>())
             faults.push_back(where + " has no SlotController above it");
         if (const auto fault = slot->FindDataFault()) faults.push_back(where + ": " + *fault);
     }

@@ -1,7 +1,7 @@
 #include "game/puzzle/Block.h"
 
 #include "game/feedback/CameraController.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Outline.h"
@@ -33,7 +33,7 @@ void Block::Initialize(const engine::Color& color) {
     _cameraController = CameraController::Request();
     _color = color;
     if (engine::ParticleSystem* burst = destroyParticle.Get()) {
-        if (auto* particles = burst->gameObject().GetComponentInChildren<engine::ParticleSystem>(true)) {
+        if (auto* particles = burst->sceneObject().FindInChildren<engine::ParticleSystem>(true)) {
             particles->material.color = color;
         }
     }
@@ -60,7 +60,7 @@ void Block::CompleteRunningTweens() {
 
 void Block::Move(const engine::Vector3& position) {
     CompleteRunningTweens();
-    _moveTween = Tweens::Move(transform(), position, _speed).SetSpeedBased().SetEase(Ease::Linear);
+    _moveTween = Tweens::Move(transform(), position, _speed).SpeedBased().WithEase(Ease::Linear);
 }
 
 void Block::Jump(const engine::Vector3& position, float timeMultiplier) {
@@ -71,9 +71,9 @@ void Block::Jump(const engine::Vector3& position, float timeMultiplier) {
         engine::Vector3::Distance(t.position(), position) * timeMultiplier / kJumpTimeDivisor;
     _rotateTween = Tweens::LocalRotate(t, {0, angles.y + 180.0f, angles.z + 180.0f}, duration,
                                        engine::RotateMode::FullAngle)
-                       .SetEase(Ease::Linear);
+                       .WithEase(Ease::Linear);
     const engine::ComponentHandle<Block> self(this);
-    _jumpTween = Tweens::Jump(t, position, kJumpPower, 1, duration).SetEase(Ease::Linear).OnComplete([self] {
+    _jumpTween = Tweens::Jump(t, position, kJumpPower, 1, duration).WithEase(Ease::Linear).OnComplete([self] {
         if (Block* block = self.Get()) block->Land();
     });
 }
@@ -85,7 +85,7 @@ void Block::Land() {
 void Block::PlaySpawnAnimation() {
     engine::Transform& t = transform();
     const engine::ComponentHandle<Block> self(this);
-    auto linear = [](engine::TweenHandle tween) { return tween.SetEase(Ease::Linear); };
+    auto linear = [](engine::TweenHandle tween) { return tween.WithEase(Ease::Linear); };
     Tweens::Sequence()
         // Up out of the holder, stretched.
         .Insert(0.0f, linear(Tweens::LocalMoveY(t, 1.3f, 0.1f)))
@@ -100,7 +100,7 @@ void Block::PlaySpawnAnimation() {
         .Insert(0.325f, linear(Tweens::LocalMoveY(t, 0.0f, 0.05f)))
         .Insert(0.325f, linear(Tweens::ScaleY(t, 1.0f, 0.05f)))
         // The landing: dust and a short camera punch, a squash, then the spring back.
-        .InsertCallback(0.375f,
+        .InsertCall(0.375f,
                         [self] {
                             Block* block = self.Get();
                             if (!block) return;
@@ -115,7 +115,7 @@ void Block::PlaySpawnAnimation() {
 void Block::SelfDestroy(float delay) {
     const engine::ComponentHandle<Block> self(this);
     // Never inside this call: the burst waits for the frames to come, also for a delay of 0.
-    Tweens::Sequence().AppendInterval(delay).AppendCallback([self] {
+    Tweens::Sequence().AppendWait(delay).AppendCall([self] {
         if (Block* block = self.Get()) block->Burst();
     });
 }
@@ -127,7 +127,7 @@ void Block::Burst() {
         burst->transform().SetRotation(engine::Quaternion::Euler({270, 0, 0}));
         burst->Play();
     }
-    engine::Destroy(gameObject());
+    engine::Destroy(sceneObject());
 }
 
 void Block::SetOutline(bool active) {

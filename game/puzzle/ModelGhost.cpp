@@ -3,18 +3,18 @@
 #include <algorithm>
 
 #include "game/puzzle/VoxelModel.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace game {
 
-void ModelGhost::Awake() {
+void ModelGhost::OnCreate() {
     const VoxelModel* model = _model.Get();
     if (!model) return;
-    for (engine::GameObject* voxel : model->Pieces()) {
-        const auto* renderer = voxel->GetComponent<engine::MeshRenderer>();
+    for (engine::SceneObject* voxel : model->Pieces()) {
+        const auto* renderer = voxel->Find<engine::MeshRenderer>();
         if (!renderer) continue;
-        engine::GameObject& cube = engine::GameObject::Create("Ghost", &transform());
+        engine::SceneObject& cube = engine::SceneObject::Create("Ghost", &transform());
         cube.transform().SetPosition(model->RestingPosition(voxel->transform()));
         cube.transform().SetRotation(voxel->transform().rotation());
         cube.transform().SetLocalScale(voxel->transform().lossyScale());
@@ -27,7 +27,7 @@ void ModelGhost::Awake() {
     _shownCount = static_cast<int>(_waiting.size());
 }
 
-void ModelGhost::Update() {
+void ModelGhost::OnUpdate() {
     const VoxelModel* model = _model.Get();
     // Payments are rare next to frames: look at the voxels only when the model has paid more.
     if (!model || model->ActivatedVoxelCount() == _paidSeen) return;
@@ -37,9 +37,9 @@ void ModelGhost::Update() {
 
 void ModelGhost::HidePaid() {
     std::erase_if(_waiting, [](const auto& pair) {
-        const engine::GameObject* voxel = pair.first.Get();
-        if (voxel && !voxel->activeSelf()) return false;
-        if (engine::GameObject* ghost = pair.second.Get()) ghost->SetActive(false);
+        const engine::SceneObject* voxel = pair.first.Get();
+        if (voxel && !voxel->enabledSelf()) return false;
+        if (engine::SceneObject* ghost = pair.second.Get()) ghost->SetEnabled(false);
         return true;
     });
     _shownCount = static_cast<int>(_waiting.size());

@@ -25,8 +25,8 @@ public:
         v("_alpha", _alpha);
     }
 
-    void Awake() override;
-    void Update() override;
+    void OnCreate() override;
+    void OnUpdate() override;
 
     int ShownCount() const { return _shownCount; }
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/tween/Tweens.h"
 
@@ -29,7 +29,7 @@ void RefusalShake::Play(engine::MeshRenderer& lane) {
     _tween = engine::Tweens::To(
                  *this, [](const RefusalShake& s) { return s._progress; },
                  [](RefusalShake& s, float v) { s.Apply(v); }, 1.0f, kDuration)
-                 .SetEase(engine::Ease::Linear);
+                 .WithEase(engine::Ease::Linear);
 }
 
 bool RefusalShake::IsPlaying() const {
@@ -40,7 +40,7 @@ void RefusalShake::Apply(float progress) {
     _progress = progress;
     const float swing = std::sin(progress * kSwings * 2.0f * std::numbers::pi_v<float>) * (1.0f - progress);
     transform().SetLocalPosition(_restPosition + engine::Vector3(kAmplitude * swing, 0, 0));
-    if (auto* lane = GetComponent<engine::MeshRenderer>()) lane->material.color = Mix(kTint, _restColor, progress);
+    if (auto* lane = Find<engine::MeshRenderer>()) lane->material.color = Mix(kTint, _restColor, progress);
 }
 
 }  // namespace game

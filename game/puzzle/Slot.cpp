@@ -11,8 +11,8 @@
 #include "game/puzzle/VoxelModel.h"
 #include "game/ui/PreferencesController.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Instantiate.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Clone.h"
 #include "platform/engine/Random.h"
 #include "platform/render/MeshRenderer.h"
 
@@ -27,15 +27,15 @@ bool SymbolsShown() {
 }
 }  // namespace
 
-void Slot::Start() {
-    SlotController* controller = gameObject().GetComponentInParent<SlotController>();
+void Slot::OnStart() {
+    SlotController* controller = sceneObject().FindInParent<SlotController>();
     if (!controller) {
-        engine::Debug::LogError("Slot \"" + gameObject().Path() + "\" has no SlotController above it");
+        engine::Debug::LogError("Slot \"" + sceneObject().Path() + "\" has no SlotController above it");
         return;
     }
     if (const auto fault = FindDataFault()) {
         // Levels are checked when they load; a slot placed by other means stays off the board instead.
-        engine::Debug::LogError("Slot \"" + gameObject().Path() + "\" cannot be dealt: " + *fault);
+        engine::Debug::LogError("Slot \"" + sceneObject().Path() + "\" cannot be dealt: " + *fault);
         return;
     }
     _slotController = controller;
@@ -86,7 +86,7 @@ void Slot::SetBlockPositions() {
 
 void Slot::InstantiateBlocks(int blockCount, bool playAnimation) {
     for (int i = 0; i < blockCount; ++i) {
-        Block* block = engine::Instantiate(_blockTemplate->gameObject()).GetComponent<Block>();
+        Block* block = engine::Clone(_blockTemplate->sceneObject()).Find<Block>();
         const int k = engine::Random::Range(0, static_cast<int>(_blockColors.size()));
         block->Initialize(_blockColors[static_cast<std::size_t>(k)]);
         block->SetSymbol(k, SymbolsShown());
@@ -134,7 +134,7 @@ void Slot::Select() {
     MoveBlocksVertically(GetTopColumn(), 1);
     SetOutline(true);
     if (auto* haptics = HapticFeedbackController::Instance()) haptics->VibrateLight();
-    if (SlotController* controller = _slotController.Get()) controller->onPickUp.Invoke();
+    if (SlotController* controller = _slotController.Get()) controller->onPickUp.Raise();
 }
 
 void Slot::Deselect() {
@@ -160,7 +160,7 @@ std::vector<Block*> Slot::SendBlocksTo(Slot& targetSlot) {
     targetSlot.TakeBlocksFrom(*this, moved);
     _slotController->RestrictInput();
     if (auto* haptics = HapticFeedbackController::Instance()) haptics->VibrateRigid();
-    if (n > 0) _slotController->onDrop.Invoke();
+    if (n > 0) _slotController->onDrop.Raise();
     return moved;
 }
 
@@ -182,10 +182,10 @@ void Slot::ShowSymbols(bool shown) {
 
 void Slot::ShowRefusal() {
     for (engine::Transform* child : transform().children()) {
-        if (&child->gameObject() == _blockHolder.Get()) continue;
-        if (auto* lane = child->gameObject().GetComponent<engine::MeshRenderer>()) {
-            auto* shake = lane->GetComponent<RefusalShake>();
-            (shake ? *shake : lane->gameObject().AddComponent<RefusalShake>()).Play(*lane);
+        if (&child->sceneObject() == _blockHolder.Get()) continue;
+        if (auto* lane = child->sceneObject().Find<engine::MeshRenderer>()) {
+            auto* shake = lane->Find<RefusalShake>();
+            (shake ? *shake : lane->sceneObject().AddComponent<RefusalShake>()).Play(*lane);
             return;
         }
     }
@@ -217,13 +217,13 @@ void Slot::TryToClearSlot() {
     if (!IsClearing()) return;
     _slotController->RestrictInput();
     _slotController->DropHistory();
-    Invoke(&Slot::ClearSlot, kClearDelay);
+    CallLater(&Slot::ClearSlot, kClearDelay);
 }
 
 void Slot::ClearSlot() {
     std::reverse(_blocks.begin(), _blocks.end());
     if (auto* camera = CameraController::Instance()) camera->FovShake(59.6f, 0.05f);
-    if (SlotController* controller = _slotController.Get()) controller->onBurst.Invoke();
+    if (SlotController* controller = _slotController.Get()) controller->onBurst.Raise();
     for (std::size_t i = 0; i < _blocks.size(); ++i) {
         if (Block* block = _blocks[i].Get()) block->SelfDestroy(static_cast<float>(i) * kBurstInterval);
     }

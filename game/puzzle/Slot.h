@@ -29,7 +29,7 @@ public:
         v("_spacing", _spacing);
     }
 
-    void Start() override;
+    void OnStart() override;
     void OnPointerDown() override;
 
     int BlockCount() const { return static_cast<int>(_blocks.size()); }

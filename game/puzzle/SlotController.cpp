@@ -12,7 +12,7 @@
 #include "game/puzzle/VoxelModel.h"
 #include "game/ui/PreferencesController.h"
 #include "game/ui/UIController.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
@@ -31,7 +31,7 @@ HapticFeedbackController* Haptics() {
 }
 }  // namespace
 
-void SlotController::Start() {
+void SlotController::OnStart() {
     if (UIController* ui = UIController::Instance()) _addBlockButton = ui->AddBlockButton;
     if (engine::Button* button = _addBlockButton.Get()) {
         button->onClick.AddListener(this, &SlotController::AddBlock);
@@ -45,7 +45,7 @@ void SlotController::Start() {
         preferences->onSymbolsChanged.AddListener(this, &SlotController::ApplySymbols);
     _lastMoveTime = engine::Time::timeAsDouble();
     if (auto* camera = CameraController::Instance()) camera->SetCameraStatus(CameraStatus::Camera1, 0);
-    StartCoroutine(WaitAndShowFirstTutorial());
+    RunRoutine(WaitAndShowFirstTutorial());
 }
 
 void SlotController::OnDestroy() {
@@ -134,8 +134,8 @@ void SlotController::SelectSlot(Slot& slot) {
 
 void SlotController::RestrictInput() {
     _isInputRestricted = true;
-    CancelInvoke(&SlotController::ReleaseInput);
-    Invoke(&SlotController::ReleaseInput, kInputRestriction);
+    CancelCall(&SlotController::ReleaseInput);
+    CallLater(&SlotController::ReleaseInput, kInputRestriction);
 }
 
 void SlotController::ReleaseInput() {
@@ -176,11 +176,11 @@ void SlotController::OnWin() {
     HideHint();
     _history.Clear();
     if (auto* camera = CameraController::Instance()) camera->SetCameraStatus(CameraStatus::Camera2, 0);
-    Invoke(&SlotController::Win, kWinDelay);
-    if (engine::GameObject* mesh = _mesh.Get()) {
+    CallLater(&SlotController::Win, kWinDelay);
+    if (engine::SceneObject* mesh = _mesh.Get()) {
         engine::Transform& board = mesh->transform();
         engine::Tweens::MoveZ(board, board.position().z - kBoardSlide, kBoardSlideDuration)
-            .SetEase(engine::Ease::Linear);
+            .WithEase(engine::Ease::Linear);
     }
     if (auto* haptics = Haptics()) haptics->VibrateSuccess();
 }
@@ -207,7 +207,7 @@ bool SlotController::Undo() {
     RestrictInput();
     _lastMoveTime = engine::Time::timeAsDouble();
     if (auto* haptics = Haptics()) haptics->VibrateRigid();
-    onDrop.Invoke();
+    onDrop.Raise();
     return true;
 }
 

@@ -37,7 +37,7 @@ public:
     engine::GameEvent onDrop;
     engine::GameEvent onBurst;
 
-    void Start() override;
+    void OnStart() override;
     void OnDestroy() override;
 
     void AddSlot(Slot& slot);

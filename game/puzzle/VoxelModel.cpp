@@ -4,7 +4,7 @@
 
 #include "game/ui/Storage.h"
 #include "game/ui/UIController.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -17,21 +17,21 @@ constexpr float kRotateDelay = 3.0f;
 constexpr float kTurnDegreesPerSecond = 90.0f;
 }  // namespace
 
-void VoxelModel::Start() {
+void VoxelModel::OnStart() {
     SetVoxels();
 }
 
-std::vector<engine::GameObject*> VoxelModel::Pieces() const {
-    std::vector<engine::GameObject*> pieces;
-    engine::GameObject* holder = _meshHolder.Get();
+std::vector<engine::SceneObject*> VoxelModel::Pieces() const {
+    std::vector<engine::SceneObject*> pieces;
+    engine::SceneObject* holder = _meshHolder.Get();
     if (!holder) return pieces;
     for (engine::Transform* child : holder->transform().children()) {
-        engine::GameObject& c = child->gameObject();
-        if (c.GetComponent<engine::MeshRenderer>()) {
+        engine::SceneObject& c = child->sceneObject();
+        if (c.Find<engine::MeshRenderer>()) {
             pieces.push_back(&c);
         } else {
             for (engine::Transform* grandchild : child->children())
-                pieces.push_back(&grandchild->gameObject());
+                pieces.push_back(&grandchild->sceneObject());
         }
     }
     return pieces;
@@ -43,22 +43,22 @@ engine::Vector3 VoxelModel::RestingPosition(const engine::Transform& voxel) cons
 }
 
 void VoxelModel::SetVoxels() {
-    engine::GameObject* holder = _meshHolder.Get();
+    engine::SceneObject* holder = _meshHolder.Get();
     if (!holder) return;
-    for (engine::GameObject* voxel : Pieces()) {
+    for (engine::SceneObject* voxel : Pieces()) {
         _voxels.push_back(voxel->handle());
-        voxel->SetActive(false);
+        voxel->SetEnabled(false);
     }
     std::stable_sort(_voxels.begin(), _voxels.end(),
                      [](const engine::ObjectHandle& a, const engine::ObjectHandle& b) {
                          return a->transform().position().y < b->transform().position().y;
                      });
-    holder->SetActive(true);
+    holder->SetEnabled(true);
 }
 
-void VoxelModel::Update() {
+void VoxelModel::OnUpdate() {
     if (!_isRotating) return;
-    if (engine::GameObject* holder = _meshHolder.Get()) {
+    if (engine::SceneObject* holder = _meshHolder.Get()) {
         holder->transform().Rotate({0, kTurnDegreesPerSecond * engine::Time::deltaTime(), 0});
     }
 }
@@ -66,8 +66,8 @@ void VoxelModel::Update() {
 void VoxelModel::ActivateVoxels(int count) {
     const int n = std::clamp(count, 0, static_cast<int>(_voxels.size()));
     for (int i = 0; i < n; ++i) {
-        engine::GameObject* voxel = _voxels[static_cast<std::size_t>(i)].Get();
-        voxel->SetActive(true);
+        engine::SceneObject* voxel = _voxels[static_cast<std::size_t>(i)].Get();
+        voxel->SetEnabled(true);
         _activatedVoxels.push_back(voxel->handle());
         AnimateVoxel(voxel->transform(), static_cast<float>(i) * kVoxelStagger);
     }
@@ -77,25 +77,25 @@ void VoxelModel::ActivateVoxels(int count) {
 
 void VoxelModel::AnimateVoxel(engine::Transform& voxel, float delay) {
     engine::Tweens::MoveY(voxel, RestingPosition(voxel).y, _fallingSpeed)
-        .SetSpeedBased()
-        .SetEase(engine::Ease::OutBounce)
-        .SetDelay(delay);
+        .SpeedBased()
+        .WithEase(engine::Ease::OutBounce)
+        .WithDelay(delay);
 }
 
 void VoxelModel::Win() {
-    Invoke(&VoxelModel::Rotate, kRotateDelay);
-    OnWin.Invoke();
+    CallLater(&VoxelModel::Rotate, kRotateDelay);
+    OnWin.Raise();
     if (auto* ui = UIController::Instance()) ui->DisableInGameUI();
 }
 
 void VoxelModel::CancelCelebration() {
-    CancelInvoke(&VoxelModel::Rotate);
+    CancelCall(&VoxelModel::Rotate);
 }
 
 void VoxelModel::Rotate() {
     if (Storage* storage = Storage::Instance()) {
         if (engine::ParticleSystem* confetti = storage->confetti.Get()) {
-            confetti->gameObject().SetActive(true);
+            confetti->sceneObject().SetEnabled(true);
             confetti->Play();
         }
     }
@@ -104,8 +104,8 @@ void VoxelModel::Rotate() {
 
 void VoxelModel::Complete() {
     for (const engine::ObjectHandle& handle : _voxels) {
-        engine::GameObject* voxel = handle.Get();
-        voxel->SetActive(true);
+        engine::SceneObject* voxel = handle.Get();
+        voxel->SetEnabled(true);
         _activatedVoxels.push_back(handle);
         AnimateVoxel(voxel->transform(), 0);
     }

@@ -8,7 +8,7 @@
 #include "platform/engine/Vector3.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 class Transform;
 }  // namespace engine
 
@@ -28,8 +28,8 @@ public:
         v("_fallingSpeed", _fallingSpeed);
     }
 
-    void Start() override;
-    void Update() override;
+    void OnStart() override;
+    void OnUpdate() override;
 
     // Shows and drops the `count` lowest voxels still hidden; credit beyond the last voxel is dropped.
     void ActivateVoxels(int count);
@@ -44,7 +44,7 @@ public:
 
     // The model's voxels in the order of its tree: each child of the holder that carries a mesh
     // renderer, and every child of one that does not.
-    std::vector<engine::GameObject*> Pieces() const;
+    std::vector<engine::SceneObject*> Pieces() const;
     // Where a voxel comes to rest once paid: straight below, by the model's own world height.
     engine::Vector3 RestingPosition(const engine::Transform& voxel) const;
 

@@ -7,7 +7,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/DocumentError.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/vox/VoxReader.h"
 
@@ -47,14 +47,14 @@ const engine::VoxModel* VoxelModelImporter::LoadModel(const std::string& file) {
     return slot.get();
 }
 
-void VoxelModelImporter::Awake() {
+void VoxelModelImporter::OnCreate() {
     const engine::VoxModel* model = LoadModel(file);
     if (!model) return;
     const float s = voxelSize;
     const engine::Vector3 origin{-0.5f * static_cast<float>(model->sizeX) * s, 0,
                                  -0.5f * static_cast<float>(model->sizeZ) * s};
     for (const engine::Voxel& v : model->voxels) {
-        engine::GameObject& voxel = engine::GameObject::Create("Voxel", &transform());
+        engine::SceneObject& voxel = engine::SceneObject::Create("Voxel", &transform());
         voxel.transform().SetLocalPosition(origin + engine::Vector3(static_cast<float>(v.x) + 0.5f,
                                                                     static_cast<float>(v.y) + 0.5f,
                                                                     static_cast<float>(v.z) + 0.5f) *
@@ -65,7 +65,7 @@ void VoxelModelImporter::Awake() {
         renderer.material.color = ToColor(model->palette[v.colorIndex]);
         // Born hidden: a level built during a frame is drawn once before its model's Start hides the
         // unpaid voxels, and the finished model must not flash up in that frame.
-        voxel.SetActive(false);
+        voxel.SetEnabled(false);
     }
 }
 

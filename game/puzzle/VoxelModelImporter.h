@@ -25,7 +25,7 @@ public:
         v("voxelSize", voxelSize);
     }
 
-    void Awake() override;
+    void OnCreate() override;
 
     // The file's model, read once per engine and shared; nullptr after logging why it cannot be read.
     static const engine::VoxModel* LoadModel(const std::string& file);

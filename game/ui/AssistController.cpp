@@ -8,7 +8,7 @@
 #include "game/puzzle/SlotController.h"
 #include "game/ui/FreeUndoUpgrade.h"
 #include "game/ui/UpgradeController.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -19,7 +19,7 @@ std::string PriceLabel(int cost) {
 }
 }  // namespace
 
-void AssistController::Start() {
+void AssistController::OnStart() {
     if (engine::Button* button = _undoButton.Get()) button->onClick.AddListener(this, &AssistController::Undo);
     if (engine::Button* button = _hintButton.Get()) button->onClick.AddListener(this, &AssistController::Hint);
     if (UpgradeController* upgrades = UpgradeController::Request()) {
@@ -28,14 +28,14 @@ void AssistController::Start() {
     }
 }
 
-void AssistController::Update() {
+void AssistController::OnUpdate() {
     Refresh(Board());
 }
 
 SlotController* AssistController::Board() {
     const LevelController* levels = LevelController::Instance();
-    engine::GameObject* level = levels ? levels->CurrentLevelObject() : nullptr;
-    SlotController* board = level ? level->GetComponentInChildren<SlotController>() : nullptr;
+    engine::SceneObject* level = levels ? levels->CurrentLevelObject() : nullptr;
+    SlotController* board = level ? level->FindInChildren<SlotController>() : nullptr;
     if (board != _board.Get()) {
         _board = engine::ComponentHandle<SlotController>(board);
         _undosUsed = 0;

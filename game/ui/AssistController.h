@@ -33,8 +33,8 @@ public:
 
     engine::AssetRef<AssistPrices> prices;
 
-    void Start() override;
-    void Update() override;
+    void OnStart() override;
+    void OnUpdate() override;
 
     void Undo();
     void Hint();

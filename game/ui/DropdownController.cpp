@@ -9,11 +9,11 @@ namespace game {
 namespace {
 engine::RectTransform* RectOf(const engine::ComponentHandle<engine::Button>& entry) {
     engine::Button* button = entry.Get();
-    return button ? button->GetComponent<engine::RectTransform>() : nullptr;
+    return button ? button->Find<engine::RectTransform>() : nullptr;
 }
 }  // namespace
 
-void DropdownController::Start() {
+void DropdownController::OnStart() {
     if (engine::Button* button = _dropdownButton.Get()) {
         button->onClick.AddListener(this, &DropdownController::ToggleDropdown);
     }
@@ -55,7 +55,7 @@ void DropdownController::ResetPositions() {
 
 void DropdownController::ToggleMenu() {
     for (const auto& entry : _buttons) {
-        if (engine::Button* button = entry.Get()) button->gameObject().SetActive(_isOpened);
+        if (engine::Button* button = entry.Get()) button->sceneObject().SetEnabled(_isOpened);
     }
 }
 
@@ -67,7 +67,7 @@ void DropdownController::SetPositions(bool enabled) {
         engine::UiTweens::AnchorPosY(*rect, enabled ? _initialPositions[i].y : 0.0f, _animationDuration);
     }
     // Hides the entries once they are back; a re-opening before then keeps them shown.
-    if (!enabled) Invoke(&DropdownController::ToggleMenu, _animationDuration);
+    if (!enabled) CallLater(&DropdownController::ToggleMenu, _animationDuration);
 }
 
 }  // namespace game

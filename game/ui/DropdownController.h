@@ -24,7 +24,7 @@ public:
         v("_isOpened", _isOpened);
     }
 
-    void Start() override;
+    void OnStart() override;
 
     // Closes an open dropdown; does nothing to a closed one.
     void CloseMenu();

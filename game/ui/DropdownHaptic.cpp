@@ -1,12 +1,12 @@
 #include "game/ui/DropdownHaptic.h"
 
 #include "game/feedback/HapticFeedbackController.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/ui/Button.h"
 
 namespace game {
 
-void DropdownHaptic::Start() {
+void DropdownHaptic::OnStart() {
     if (engine::Button* button = _hapticButton.Get())
         button->onClick.AddListener(this, &DropdownHaptic::ToggleHaptic);
     _hapticController = HapticFeedbackController::Request();
@@ -14,16 +14,16 @@ void DropdownHaptic::Start() {
 }
 
 // The haptics controller reads the stored mute in its own Start, which may come after this one's; by the
-// first LateUpdate every Start of the frame has run, so the mark is right before the first picture.
-void DropdownHaptic::LateUpdate() {
+// first OnAfterUpdate every Start of the frame has run, so the mark is right before the first picture.
+void DropdownHaptic::OnAfterUpdate() {
     if (_markSettled) return;
     _markSettled = true;
     SetHapticSprite();
 }
 
 void DropdownHaptic::SetHapticSprite() {
-    engine::GameObject* mark = hapticImage.Get();
-    if (mark && _hapticController) mark->SetActive(!_hapticController->mute);
+    engine::SceneObject* mark = hapticImage.Get();
+    if (mark && _hapticController) mark->SetEnabled(!_hapticController->mute);
 }
 
 void DropdownHaptic::ToggleHaptic() {

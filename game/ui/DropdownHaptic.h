@@ -21,8 +21,8 @@ public:
         v("hapticImage", hapticImage);
     }
 
-    void Start() override;
-    void LateUpdate() override;
+    void OnStart() override;
+    void OnAfterUpdate() override;
 
 private:
     void SetHapticSprite();

@@ -9,12 +9,12 @@ namespace game {
 namespace {
 engine::Image* ImageOf(engine::Button& button) {
     if (auto* image = dynamic_cast<engine::Image*>(button.targetGraphic.Get())) return image;
-    return button.GetComponent<engine::Image>();
+    return button.Find<engine::Image>();
 }
 }  // namespace
 
-void DropdownSound::Start() {
-    StartCoroutine(SetUp());
+void DropdownSound::OnStart() {
+    RunRoutine(SetUp());
 }
 
 engine::Routine DropdownSound::SetUp() {

@@ -23,7 +23,7 @@ public:
         v("_soundOff", _soundOff);
     }
 
-    void Start() override;
+    void OnStart() override;
 
 private:
     engine::Routine SetUp();

@@ -2,12 +2,12 @@
 
 #include "game/feedback/HapticFeedbackController.h"
 #include "game/ui/PreferencesController.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/ui/Button.h"
 
 namespace game {
 
-void DropdownSymbols::Start() {
+void DropdownSymbols::OnStart() {
     if (engine::Button* button = _symbolsButton.Get())
         button->onClick.AddListener(this, &DropdownSymbols::ToggleSymbols);
     _preferences = PreferencesController::Request();
@@ -15,8 +15,8 @@ void DropdownSymbols::Start() {
 }
 
 void DropdownSymbols::SetSymbolsSprite() {
-    engine::GameObject* mark = _onMark.Get();
-    if (mark && _preferences) mark->SetActive(_preferences->symbols());
+    engine::SceneObject* mark = _onMark.Get();
+    if (mark && _preferences) mark->SetEnabled(_preferences->symbols());
 }
 
 void DropdownSymbols::ToggleSymbols() {

@@ -19,7 +19,7 @@ public:
         v("_onMark", _onMark);
     }
 
-    void Start() override;
+    void OnStart() override;
 
 private:
     void SetSymbolsSprite();

@@ -6,7 +6,7 @@
 
 namespace game {
 
-void HiddenAtLevelEnd::Start() {
+void HiddenAtLevelEnd::OnStart() {
     if (GameController* game = GameController::Request()) {
         game->onComplete.AddListener(this, &HiddenAtLevelEnd::Hide);
         game->onFail.AddListener(this, &HiddenAtLevelEnd::Hide);

@@ -17,7 +17,7 @@ public:
         v("_objects", _objects);
     }
 
-    void Start() override;
+    void OnStart() override;
 
 private:
     void Hide() { SetShown(false); }

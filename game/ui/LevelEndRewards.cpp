@@ -12,12 +12,12 @@
 #include "game/ui/UIController.h"
 #include "game/ui/UpgradeController.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/ui/Text.h"
 
 namespace game {
 
-void LevelEndRewards::Start() {
+void LevelEndRewards::OnStart() {
     if (GameController* game = GameController::Request())
         game->onComplete.AddListener(this, &LevelEndRewards::RewardWin);
     if (UpgradeController* upgrades = UpgradeController::Request()) {
@@ -44,8 +44,8 @@ void LevelEndRewards::RewardWin() {
     if (engine::Text* label = _rewardText.Get()) label->text = "+" + std::to_string(reward);
     MoneyParticleController* money = MoneyParticleController::Instance();
     const LevelController* levels = LevelController::Instance();
-    engine::GameObject* level = levels ? levels->CurrentLevelObject() : nullptr;
-    VoxelModel* model = level ? level->GetComponentInChildren<VoxelModel>() : nullptr;
+    engine::SceneObject* level = levels ? levels->CurrentLevelObject() : nullptr;
+    VoxelModel* model = level ? level->FindInChildren<VoxelModel>() : nullptr;
     if (!money) return;
     if (!model) {
         engine::Debug::LogError("LevelEndRewards found no model in the level to burst the reward from");

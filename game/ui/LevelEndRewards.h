@@ -20,7 +20,7 @@ public:
         v("_rewardText", _rewardText);
     }
 
-    void Start() override;
+    void OnStart() override;
 
     // The money a win of the current level pays, bonus included.
     int Reward() const;

@@ -15,24 +15,24 @@ constexpr int kMainSceneBuildIndex = 1;
 constexpr double kDotInterval = 0.5;
 }  // namespace
 
-void LoadingScene::Start() {
-    StartCoroutine(StartUp());
+void LoadingScene::OnStart() {
+    RunRoutine(StartUp());
 }
 
 engine::Routine LoadingScene::StartUp() {
-    StartCoroutine(LoadingText());
+    RunRoutine(LoadingText());
     co_await engine::NextFrame{};
-    StartCoroutine(LoadMainScene());
+    RunRoutine(LoadMainScene());
 }
 
 engine::Routine LoadingScene::LoadingText() {
     int x = 0;
-    co_await engine::WaitForSeconds{kDotInterval};
+    co_await engine::WaitSeconds{kDotInterval};
     while (true) {
         x = x > 1 ? 0 : x + 1;
         if (engine::Text* text = loadingText.Get())
             text->text = "Loading" + std::string(static_cast<std::size_t>(x + 1), '.');
-        co_await engine::WaitForSeconds{kDotInterval};
+        co_await engine::WaitSeconds{kDotInterval};
     }
 }
 

@@ -26,7 +26,7 @@ public:
         v("imageLogo", imageLogo);
     }
 
-    void Start() override;
+    void OnStart() override;
 
     engine::Routine LoadingText();
     engine::Routine LoadMainScene();

@@ -7,7 +7,7 @@
 
 namespace game {
 
-void MoneyCounter::Start() {
+void MoneyCounter::OnStart() {
     if (GameController* game = GameController::Request())
         game->onMoneyChanged.AddListener(this, &MoneyCounter::SetMoneyText);
     SetMoneyText();

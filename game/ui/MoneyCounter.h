@@ -18,7 +18,7 @@ public:
         v("_amount", _amount);
     }
 
-    void Start() override;
+    void OnStart() override;
 
 private:
     void SetMoneyText();

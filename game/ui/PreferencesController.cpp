@@ -10,8 +10,8 @@ std::filesystem::path PreferencesPath() {
 }
 }  // namespace
 
-void PreferencesController::Awake() {
-    Singleton::Awake();
+void PreferencesController::OnCreate() {
+    Singleton::OnCreate();
     std::string note;
     _preferences = PreferencesFile::Read(PreferencesPath(), note);
     if (!note.empty()) engine::Debug::Log(note);
@@ -24,7 +24,7 @@ void PreferencesController::SetSymbols(bool shown) {
     // The choice still applies for this run when the disk refuses it.
     if (!PreferencesFile::Write(PreferencesPath(), _preferences, error))
         engine::Debug::LogWarning("The preferences were not saved: " + error);
-    onSymbolsChanged.Invoke();
+    onSymbolsChanged.Raise();
 }
 
 }  // namespace game

@@ -15,7 +15,7 @@ public:
     template <class V>
     void Fields(V& /*v*/) {}
 
-    void Awake() override;
+    void OnCreate() override;
 
     bool symbols() const { return _preferences.symbols; }
     void SetSymbols(bool shown);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -15,7 +15,7 @@
 namespace game {
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 using engine::UiRect;
 
 struct Drawn {
@@ -23,8 +23,8 @@ struct Drawn {
     UiRect rect;
 };
 
-UiRect RectOf(const GameObject& object) {
-    const auto* rect = object.GetComponent<engine::RectTransform>();
+UiRect RectOf(const SceneObject& object) {
+    const auto* rect = object.Find<engine::RectTransform>();
     return rect ? rect->screenRect() : UiRect{};
 }
 
@@ -38,33 +38,33 @@ bool Meets(const UiRect& a, const UiRect& b) {
            std::min(a.yMax(), b.yMax()) > std::max(a.y, b.y);
 }
 
-bool InsideButton(const GameObject& object) {
+bool InsideButton(const SceneObject& object) {
     for (const engine::Transform* t = &object.transform(); t; t = t->parent()) {
-        if (t->gameObject().GetComponent<engine::Button>()) return true;
+        if (t->sceneObject().Find<engine::Button>()) return true;
     }
     return false;
 }
 
-bool IsCanvas(const GameObject& object) {
-    return object.GetComponent<engine::Canvas>() != nullptr;
+bool IsCanvas(const SceneObject& object) {
+    return object.Find<engine::Canvas>() != nullptr;
 }
 
 // A label's box: the image right around it when that image holds nothing else a player reads or taps.
-GameObject& BoxOf(GameObject& label) {
+SceneObject& BoxOf(SceneObject& label) {
     engine::Transform* parent = label.transform().parent();
     if (!parent) return label;
-    GameObject& box = parent->gameObject();
-    if (IsCanvas(box) || !box.GetComponent<engine::Image>()) return label;
-    if (!box.GetComponentsInChildren<engine::Button>().empty()) return label;
-    if (box.GetComponentsInChildren<engine::Text>().size() != 1) return label;
+    SceneObject& box = parent->sceneObject();
+    if (IsCanvas(box) || !box.Find<engine::Image>()) return label;
+    if (!box.FindAllInChildren<engine::Button>().empty()) return label;
+    if (box.FindAllInChildren<engine::Text>().size() != 1) return label;
     return box;
 }
 
-std::string PathBelowCanvas(const GameObject& object) {
+std::string PathBelowCanvas(const SceneObject& object) {
     std::string path = object.name();
-    for (const engine::Transform* t = object.transform().parent(); t && !IsCanvas(t->gameObject());
+    for (const engine::Transform* t = object.transform().parent(); t && !IsCanvas(t->sceneObject());
          t = t->parent()) {
-        path = t->gameObject().name() + "/" + path;
+        path = t->sceneObject().name() + "/" + path;
     }
     return path;
 }
@@ -74,16 +74,16 @@ bool IsOpaquePanel(const engine::Graphic& graphic) {
     return image && image->sprite.empty() && image->drawColor().a >= 0.999f;
 }
 
-bool Related(const GameObject& a, const GameObject& b) {
+bool Related(const SceneObject& a, const SceneObject& b) {
     return a.transform().IsChildOf(b.transform()) || b.transform().IsChildOf(a.transform());
 }
 
 // Some opaque panel drawn after `index` hides all of the control.
-bool Covered(const GameObject& control, const UiRect& rect, const std::vector<Drawn>& drawn,
+bool Covered(const SceneObject& control, const UiRect& rect, const std::vector<Drawn>& drawn,
              std::size_t index) {
     for (std::size_t j = index + 1; j < drawn.size(); ++j) {
         const Drawn& d = drawn[j];
-        if (IsOpaquePanel(*d.graphic) && Inside(rect, d.rect) && !Related(control, d.graphic->gameObject()))
+        if (IsOpaquePanel(*d.graphic) && Inside(rect, d.rect) && !Related(control, d.graphic->sceneObject()))
             return true;
     }
     return false;
@@ -94,17 +94,17 @@ bool Covered(const GameObject& control, const UiRect& rect, const std::vector<Dr
 std::vector<ScreenControl> VisibleControls() {
     std::vector<Drawn> drawn;
     engine::VisitGraphicsInDrawOrder([&](engine::Graphic& graphic) {
-        drawn.push_back({&graphic, RectOf(graphic.gameObject())});
+        drawn.push_back({&graphic, RectOf(graphic.sceneObject())});
     });
     const UiRect screen{0, 0, static_cast<float>(engine::Screen::width()),
                         static_cast<float>(engine::Screen::height())};
 
-    std::vector<const GameObject*> seen;
+    std::vector<const SceneObject*> seen;
     std::vector<ScreenControl> controls;
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         engine::Graphic& graphic = *drawn[i].graphic;
-        GameObject* control = &graphic.gameObject();
-        if (!control->GetComponent<engine::Button>()) {
+        SceneObject* control = &graphic.sceneObject();
+        if (!control->Find<engine::Button>()) {
             const auto* label = dynamic_cast<const engine::Text*>(&graphic);
             if (!label || label->text.empty() || label->drawColor().a <= 0 || InsideButton(*control))
                 continue;

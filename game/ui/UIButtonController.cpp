@@ -8,7 +8,7 @@
 
 namespace game {
 
-void UIButtonController::Start() {
+void UIButtonController::OnStart() {
     _gameController = GameController::Request();
     _uiController = UIController::Request();
     if (engine::Button* button = continueButton.Get()) {

@@ -24,7 +24,7 @@ public:
         v("restartButton", restartButton);
     }
 
-    void Start() override;
+    void OnStart() override;
 
     void ContinueButton();
     void RestartLevel();

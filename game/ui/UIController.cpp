@@ -24,7 +24,7 @@ constexpr float kFadeSeconds = 1.0f;
 
 }  // namespace
 
-void UIController::Start() {
+void UIController::OnStart() {
     _inputController = InputController::Request();
     _gameController = GameController::Request();
     _levelController = LevelController::Request();
@@ -68,7 +68,7 @@ void UIController::OnFail() {
 
 void UIController::OnLevelLoaded() {
     if (Storage* storage = Storage::Instance(); storage && storage->confetti) {
-        storage->confetti->gameObject().SetActive(false);
+        storage->confetti->sceneObject().SetEnabled(false);
     }
     SetObjectActive(inGameUIObjects, true);
     SetObjectActive(levelEndUIObjects, false);

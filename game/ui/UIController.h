@@ -63,7 +63,7 @@ public:
         v("AddBlockButton", AddBlockButton);
     }
 
-    void Start() override;
+    void OnStart() override;
 
     // Hides the start-of-level hints at every reported touch start; the position is ignored.
     void FirstTouch(engine::Vector3 position);

@@ -12,7 +12,7 @@
 #include "game/ui/UpgradeUI.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/Instantiate.h"
+#include "platform/engine/Clone.h"
 #include "platform/engine/TypeName.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -31,7 +31,7 @@ public:
         v("Tiers", Tiers);
     }
 
-    void Start() override;
+    void OnStart() override;
 
     // The tier reached; a stored index past the list (tiers removed since) reads as the last tier.
     const UpgradeTier<T>& CurrentTier() const;
@@ -69,12 +69,12 @@ private:
 };
 
 template <class T>
-void Upgrade<T>::Start() {
+void Upgrade<T>::OnStart() {
     _gameController = GameController::Request();
     if (_gameController) _gameController->onMoneyChanged.AddListener(this, &Upgrade::SetUI);
     _upgradeController = UpgradeController::Request();
     if (_upgradeController) _upgradeController->OnUpgrade.AddListener(this, &Upgrade::SetUI);
-    _upgradeUI = GetComponent<UpgradeUI>();
+    _upgradeUI = Find<UpgradeUI>();
     if (_upgradeUI) _upgradeUI->AddListenerToBuyButton(this, &Upgrade::IncreaseTierIndex);
     _levelController = LevelController::Request();
     if (_levelController) _levelController->onLevelLoaded.AddListener(this, &Upgrade::InitializeUpgrade);
@@ -99,7 +99,7 @@ const UpgradeTier<T>* Upgrade<T>::NextTier() const {
 
 template <class T>
 void Upgrade<T>::InitializeUpgrade() {
-    if (_upgradeController) _upgradeController->RaiseUpgradeInitializatonEvent(gameObject(), _upgradeType);
+    if (_upgradeController) _upgradeController->RaiseUpgradeInitializatonEvent(sceneObject(), _upgradeType);
 }
 
 template <class T>
@@ -114,7 +114,7 @@ void Upgrade<T>::IncreaseTierIndex() {
     _gameController->GetGameData().UpgradeData[_upgradeName] += 1;
     // Already compared with the money held; spending refreshes every upgrade with the new index in place.
     _gameController->SpendMoney(CurrentTier().Price);
-    if (_upgradeController) _upgradeController->RaiseUpgradeEvent(gameObject(), _upgradeType);
+    if (_upgradeController) _upgradeController->RaiseUpgradeEvent(sceneObject(), _upgradeType);
 }
 
 template <class T>
@@ -173,8 +173,8 @@ void Upgrade<T>::SetBraces() {
     const int steps = MaxTierIndex();
     // Steps - 1 marks split the bar into one equal step per tier bought.
     for (int i = 1; i < steps; ++i) {
-        engine::GameObject& copy = engine::Instantiate(brace->gameObject(), &barRect.transform());
-        if (auto* mark = copy.GetComponent<engine::RectTransform>()) {
+        engine::SceneObject& copy = engine::Clone(brace->sceneObject(), &barRect.transform());
+        if (auto* mark = copy.Find<engine::RectTransform>()) {
             mark->SetAnchoredPosition(
                 {width / static_cast<float>(steps) * static_cast<float>(i), mark->anchoredPosition().y});
         }

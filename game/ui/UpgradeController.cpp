@@ -11,17 +11,17 @@ constexpr const char* kMenuAnimation = "MenuAnimation";
 constexpr int kTestMoney = 3000;
 }  // namespace
 
-void UpgradeController::RaiseUpgradeInitializatonEvent(engine::GameObject& upgradeObject,
+void UpgradeController::RaiseUpgradeInitializatonEvent(engine::SceneObject& upgradeObject,
                                                        std::type_index upgradeType) {
     _upgradeObject = upgradeObject.handle();
     _upgradeType = upgradeType;
-    OnUpgradeInitialization.Invoke();
+    OnUpgradeInitialization.Raise();
 }
 
-void UpgradeController::RaiseUpgradeEvent(engine::GameObject& upgradeObject, std::type_index upgradeType) {
+void UpgradeController::RaiseUpgradeEvent(engine::SceneObject& upgradeObject, std::type_index upgradeType) {
     _upgradeObject = upgradeObject.handle();
     _upgradeType = upgradeType;
-    OnUpgrade.Invoke();
+    OnUpgrade.Raise();
 }
 
 void UpgradeController::OpenUpgradeMenu() {
@@ -42,9 +42,9 @@ void UpgradeController::Animate(float targetPos) {
     engine::RectTransform* menu = _upgradeMenu.Get();
     if (!menu) return;
     engine::UiTweens::AnchorPosY(*menu, targetPos, _animationSpeed)
-        .SetSpeedBased()
-        .SetEase(engine::Ease::Linear)
-        .SetId(kMenuAnimation);
+        .SpeedBased()
+        .WithEase(engine::Ease::Linear)
+        .WithId(kMenuAnimation);
 }
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include <typeindex>
 
 #include "platform/engine/Event.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Singleton.h"
 
 namespace engine {
@@ -30,16 +30,16 @@ public:
     }
 
     std::type_index UpgradeType() const { return _upgradeType; }
-    engine::GameObject* UpgradeObject() const { return _upgradeObject.Get(); }
+    engine::SceneObject* UpgradeObject() const { return _upgradeObject.Get(); }
     // During either event: the upgrade it announces when that is a U, else null.
     template <class U>
     const U* Announced() const {
-        engine::GameObject* object = UpgradeObject();
-        return object && _upgradeType == typeid(U) ? object->GetComponent<U>() : nullptr;
+        engine::SceneObject* object = UpgradeObject();
+        return object && _upgradeType == typeid(U) ? object->Find<U>() : nullptr;
     }
 
-    void RaiseUpgradeInitializatonEvent(engine::GameObject& upgradeObject, std::type_index upgradeType);
-    void RaiseUpgradeEvent(engine::GameObject& upgradeObject, std::type_index upgradeType);
+    void RaiseUpgradeInitializatonEvent(engine::SceneObject& upgradeObject, std::type_index upgradeType);
+    void RaiseUpgradeEvent(engine::SceneObject& upgradeObject, std::type_index upgradeType);
 
     void OpenUpgradeMenu();
     void CloseUpgradeMenu();

@@ -4,17 +4,17 @@
 #include "platform/audio/AudioService.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 
 namespace engine {
 
 void AudioSource::Play() {
-    if (!isActiveAndEnabled()) {
-        Debug::LogWarning("Cannot play the disabled audio source on \"" + gameObject().Path() + "\".");
+    if (!isEnabledInHierarchy()) {
+        Debug::LogWarning("Cannot play the disabled audio source on \"" + sceneObject().Path() + "\".");
         return;
     }
     if (!clip) {
-        Debug::LogWarning("The audio source on \"" + gameObject().Path() + "\" has no clip to play.");
+        Debug::LogWarning("The audio source on \"" + sceneObject().Path() + "\" has no clip to play.");
         return;
     }
     Mixer& mixer = Audio::GetMixer();
@@ -37,14 +37,14 @@ double AudioSource::time() const {
     return _voice ? Audio::GetMixer().Position(_voice) : 0.0;
 }
 
-void AudioSource::Awake() {
+void AudioSource::OnCreate() {
     // Sources only sound if the device moves on every frame.
     if (Engine* running = Engine::Current()) {
         running->Service<AudioService>();
     }
 }
 
-void AudioSource::Update() {
+void AudioSource::OnUpdate() {
     if (!_voice || (loop == _playingLoop && volume == _playingVolume)) {
         return;
     }

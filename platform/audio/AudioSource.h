@@ -31,8 +31,8 @@ public:
     // Seconds into the clip that is playing; 0 when nothing plays.
     double time() const;
 
-    void Awake() override;
-    void Update() override;
+    void OnCreate() override;
+    void OnUpdate() override;
     void OnDestroy() override;
 
 private:

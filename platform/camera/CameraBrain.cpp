@@ -4,7 +4,7 @@
 #include "platform/camera/VirtualCameraRegistry.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 
 namespace engine {
@@ -16,24 +16,24 @@ VirtualCamera* CameraBrain::activeVirtualCamera() const {
 VirtualCamera* CameraBrain::ChooseLive() const {
     VirtualCamera* best = nullptr;
     for (VirtualCamera* candidate : Engine::Current()->Service<VirtualCameraRegistry>().cameras.Get()) {
-        if (candidate->isActiveAndEnabled() && (!best || candidate->priority > best->priority))
+        if (candidate->isEnabledInHierarchy() && (!best || candidate->priority > best->priority))
             best = candidate;
     }
     return best;
 }
 
 CameraBrain::Pose CameraBrain::Current() const {
-    const Camera* camera = GetComponent<Camera>();
+    const Camera* camera = Find<Camera>();
     return {transform().position(), transform().rotation(), camera ? camera->fieldOfView : _from.fieldOfView};
 }
 
 void CameraBrain::Apply(const Pose& pose) {
     transform().SetPosition(pose.position);
     transform().SetRotation(pose.rotation);
-    if (Camera* camera = GetComponent<Camera>()) camera->fieldOfView = pose.fieldOfView;
+    if (Camera* camera = Find<Camera>()) camera->fieldOfView = pose.fieldOfView;
 }
 
-void CameraBrain::LateUpdate() {
+void CameraBrain::OnAfterUpdate() {
     VirtualCamera* live = ChooseLive();
     if (!live) return;
     if (live != _live.Get()) {

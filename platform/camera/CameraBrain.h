@@ -23,7 +23,7 @@ public:
         v("defaultBlend", defaultBlend);
     }
 
-    void LateUpdate() override;
+    void OnAfterUpdate() override;
 
     bool IsBlending() const { return _blending; }
     VirtualCamera* activeVirtualCamera() const;

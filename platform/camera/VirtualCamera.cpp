@@ -5,7 +5,7 @@
 
 namespace engine {
 
-void VirtualCamera::Awake() {
+void VirtualCamera::OnCreate() {
     Engine::Current()->Service<VirtualCameraRegistry>().cameras.Add(*this);
 }
 

@@ -18,7 +18,7 @@ public:
         v("lens", lens);
     }
 
-    void Awake() override;
+    void OnCreate() override;
     void OnDestroy() override;
 
     void SetPriority(int value) { priority = value; }

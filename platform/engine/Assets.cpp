@@ -51,11 +51,11 @@ nlohmann::json Assets::ReadDocument(const std::string& path) {
     }
 }
 
-GameObject* Assets::LoadPrefabOrThrow(const std::string& path, const std::vector<std::string>& referrers) {
+SceneObject* Assets::LoadPrefabOrThrow(const std::string& path, const std::vector<std::string>& referrers) {
     Engine& engine = *Engine::Current();
     auto& cache = engine.Service<AssetCache>();
     if (auto it = cache.prefabs.find(path); it != cache.prefabs.end()) {
-        if (GameObject* root = ResolveObject(it->second)) return root;
+        if (SceneObject* root = ResolveObject(it->second)) return root;
     }
     const nlohmann::json document = ReadDocument(path);
     const auto built = SceneDocument::Build(nlohmann::json::array({document}), path, engine.templateStore(), nullptr, referrers);
@@ -63,7 +63,7 @@ GameObject* Assets::LoadPrefabOrThrow(const std::string& path, const std::vector
     return built.front();
 }
 
-GameObject* Assets::LoadPrefab(const std::string& path) {
+SceneObject* Assets::LoadPrefab(const std::string& path) {
     try {
         return LoadPrefabOrThrow(path, {});
     } catch (const DocumentError& e) {
@@ -83,7 +83,7 @@ std::shared_ptr<void> Assets::LoadDataOrThrow(const std::string& path, const std
     ctx.objectPath = "(document)";
     ctx.documents = referrers;
     ctx.documents.push_back(path);
-    ctx.findObject = [](const std::string&) -> GameObject* { return nullptr; };
+    ctx.findObject = [](const std::string&) -> SceneObject* { return nullptr; };
     std::shared_ptr<void> asset;
     try {
         asset = load(path, ctx);

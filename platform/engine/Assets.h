@@ -15,14 +15,14 @@
 
 namespace engine {
 
-class GameObject;
+class SceneObject;
 
 // The shipped documents: prefabs (template trees kept in the engine's template store) and data
 // documents, each loaded once per engine and shared. Paths are relative to Application::dataPath().
 class Assets {
 public:
     // The root of the prefab's template tree, or nullptr after logging why it cannot be used.
-    static GameObject* LoadPrefab(const std::string& path);
+    static SceneObject* LoadPrefab(const std::string& path);
     template <class T>
     static std::shared_ptr<T> LoadData(const std::string& path);
 
@@ -34,7 +34,7 @@ public:
 
     // Throwing forms, for references inside another document; `referrers` are the documents being read
     // that lead to this one (LoadContext::documents), so a chain that comes back is refused.
-    static GameObject* LoadPrefabOrThrow(const std::string& path, const std::vector<std::string>& referrers);
+    static SceneObject* LoadPrefabOrThrow(const std::string& path, const std::vector<std::string>& referrers);
     static std::shared_ptr<void> LoadDataOrThrow(const std::string& path, const std::type_info& type,
                                                  std::shared_ptr<void> (*load)(const std::string&, LoadContext&),
                                                  const std::vector<std::string>& referrers);

@@ -4,14 +4,14 @@
 #include <unordered_map>
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeName.h"
 
 namespace engine {
 
-Transform& Component::transform() const { return _gameObject->transform(); }
+Transform& Component::transform() const { return _sceneObject->transform(); }
 
-bool Component::isActiveAndEnabled() const { return enabled && _gameObject && _gameObject->activeInHierarchy(); }
+bool Component::isEnabledInHierarchy() const { return enabled && _sceneObject && _sceneObject->enabledInHierarchy(); }
 
 const std::string& Component::TypeName() const {
     // Cached per dynamic type; map nodes keep the returned reference valid.
@@ -22,21 +22,21 @@ const std::string& Component::TypeName() const {
     return it->second;
 }
 
-void Component::ScheduleInvoke(InvokeKey key, void (*call)(Component&, const InvokeKey&), float delay) {
+void Component::ScheduleCall(CallKey key, void (*call)(Component&, const CallKey&), float delay) {
     Engine& e = *Engine::Current();
-    e.scheduler().ScheduleInvoke(_id, key, call, e.clock().now() + static_cast<double>(delay), e.clock().frame());
+    e.scheduler().ScheduleCall(_id, key, call, e.clock().now() + static_cast<double>(delay), e.clock().frame());
 }
 
-void Component::CancelInvokeKey(const InvokeKey& key) { Engine::Current()->scheduler().CancelInvoke(_id, &key); }
+void Component::CancelCallKey(const CallKey& key) { Engine::Current()->scheduler().CancelCall(_id, &key); }
 
-void Component::CancelInvoke() { Engine::Current()->scheduler().CancelInvoke(_id, nullptr); }
+void Component::CancelCall() { Engine::Current()->scheduler().CancelCall(_id, nullptr); }
 
-bool Component::IsInvokingKey(const InvokeKey& key) const { return Engine::Current()->scheduler().IsInvoking(_id, key); }
+bool Component::IsCallPendingKey(const CallKey& key) const { return Engine::Current()->scheduler().IsCallPending(_id, key); }
 
-RoutineId Component::StartCoroutine(Routine routine) { return Engine::Current()->scheduler().Start(_id, std::move(routine)); }
+RoutineId Component::RunRoutine(Routine routine) { return Engine::Current()->scheduler().Start(_id, std::move(routine)); }
 
-void Component::StopCoroutine(RoutineId routine) { Engine::Current()->scheduler().Stop(routine); }
+void Component::StopRoutine(RoutineId routine) { Engine::Current()->scheduler().Stop(routine); }
 
-void Component::StopAllCoroutines() { Engine::Current()->scheduler().StopOwner(_id); }
+void Component::StopAllRoutines() { Engine::Current()->scheduler().StopOwner(_id); }
 
 }  // namespace engine

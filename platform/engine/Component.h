@@ -10,20 +10,20 @@
 
 namespace engine {
 
-class GameObject;
+class SceneObject;
 class Transform;
 
-// Identity of a member function for delayed calls, so CancelInvoke can name the same method.
-struct InvokeKey {
+// Identity of a member function for delayed calls, so CancelCall can name the same method.
+struct CallKey {
     std::type_index type = typeid(void);
     std::array<unsigned char, 2 * sizeof(void*)> bytes{};
-    bool operator==(const InvokeKey&) const = default;
+    bool operator==(const CallKey&) const = default;
 };
 
 template <class T>
-InvokeKey MakeInvokeKey(void (T::*method)()) {
-    static_assert(sizeof(method) <= sizeof(InvokeKey::bytes));
-    InvokeKey key{typeid(T), {}};
+CallKey MakeCallKey(void (T::*method)()) {
+    static_assert(sizeof(method) <= sizeof(CallKey::bytes));
+    CallKey key{typeid(T), {}};
     std::memcpy(key.bytes.data(), &method, sizeof(method));
     return key;
 }
@@ -37,21 +37,21 @@ public:
     Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
 
-    GameObject& gameObject() const { return *_gameObject; }
+    SceneObject& sceneObject() const { return *_sceneObject; }
     Transform& transform() const;
     HandleId id() const { return _id; }
-    // The enabled flag of the editor; a disabled component gets no Start/Update/LateUpdate.
+    // The enabled flag of the editor; a disabled component gets no Start/Update/OnAfterUpdate.
     bool enabled = true;
-    bool isActiveAndEnabled() const;
+    bool isEnabledInHierarchy() const;
     bool isStarted() const { return _started; }
 
-    virtual void Awake() {}
-    virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void OnCreate() {}
+    virtual void OnStart() {}
+    virtual void OnUpdate() {}
+    virtual void OnAfterUpdate() {}
     virtual void OnDestroy() {}
-    virtual void OnApplicationPause(bool /*paused*/) {}
-    virtual void OnApplicationQuit() {}
+    virtual void OnPause(bool /*paused*/) {}
+    virtual void OnQuit() {}
     // A press that is not over UI was ray-picked onto this object's collider.
     virtual void OnPointerDown() {}
 
@@ -59,48 +59,48 @@ public:
 
     // Calls `method` on this component after `delay` seconds of game time (never inside this call).
     template <class T>
-    void Invoke(void (T::*method)(), float delay);
+    void CallLater(void (T::*method)(), float delay);
     template <class T>
-    void CancelInvoke(void (T::*method)()) {
-        CancelInvokeKey(MakeInvokeKey(method));
+    void CancelCall(void (T::*method)()) {
+        CancelCallKey(MakeCallKey(method));
     }
-    void CancelInvoke();
+    void CancelCall();
     template <class T>
-    bool IsInvoking(void (T::*method)()) const {
-        return IsInvokingKey(MakeInvokeKey(method));
+    bool IsCallPending(void (T::*method)()) const {
+        return IsCallPendingKey(MakeCallKey(method));
     }
 
     // Runs the routine up to its first wait; it belongs to this component and dies with it.
-    RoutineId StartCoroutine(Routine routine);
-    void StopCoroutine(RoutineId routine);
-    void StopAllCoroutines();
+    RoutineId RunRoutine(Routine routine);
+    void StopRoutine(RoutineId routine);
+    void StopAllRoutines();
 
     template <class T>
-    T* GetComponent() const;
+    T* Find() const;
 
 private:
-    friend class GameObject;
+    friend class SceneObject;
     friend class Scene;
     friend class Engine;
 
-    void ScheduleInvoke(InvokeKey key, void (*call)(Component&, const InvokeKey&), float delay);
-    void CancelInvokeKey(const InvokeKey& key);
-    bool IsInvokingKey(const InvokeKey& key) const;
+    void ScheduleCall(CallKey key, void (*call)(Component&, const CallKey&), float delay);
+    void CancelCallKey(const CallKey& key);
+    bool IsCallPendingKey(const CallKey& key) const;
 
-    GameObject* _gameObject = nullptr;
+    SceneObject* _sceneObject = nullptr;
     HandleId _id;
     std::uint64_t _creationOrder = 0;
-    bool _awoken = false;
+    bool _created = false;
     bool _started = false;
     bool _destroyed = false;
     bool _hasUpdate = false;
-    bool _hasLateUpdate = false;
+    bool _hasAfterUpdate = false;
 };
 
 template <class T>
-void Component::Invoke(void (T::*method)(), float delay) {
+void Component::CallLater(void (T::*method)(), float delay) {
     // The method pointer travels in the key's bytes, so no allocation is needed per call.
-    ScheduleInvoke(MakeInvokeKey(method), [](Component& self, const InvokeKey& key) {
+    ScheduleCall(MakeCallKey(method), [](Component& self, const CallKey& key) {
         void (T::*m)();
         std::memcpy(&m, key.bytes.data(), sizeof(m));
         (static_cast<T&>(self).*m)();

@@ -10,7 +10,7 @@
 
 #include "platform/engine/Assets.h"
 #include "platform/engine/FieldVisitors.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/PersistentCall.h"
 
 namespace engine {
@@ -20,11 +20,11 @@ namespace engine {
 struct ComponentType {
     std::string name;
     std::type_index type = typeid(void);
-    Component& (*add)(GameObject&) = nullptr;
+    Component& (*add)(SceneObject&) = nullptr;
     void (*read)(Component&, const nlohmann::json&, LoadContext&) = nullptr;
     nlohmann::json (*write)(const Component&) = nullptr;
     void (*copy)(Component&, const Component&, const CloneContext&) = nullptr;
-    std::map<std::string, PersistentInvoker, std::less<>> methods;
+    std::map<std::string, PersistentCaller, std::less<>> methods;
 };
 
 class ComponentRegistry {
@@ -61,7 +61,7 @@ ComponentRegistry::Builder<T> ComponentRegistry::Register(const std::string& nam
     ComponentType type;
     type.name = name;
     type.type = typeid(T);
-    type.add = [](GameObject& o) -> Component& { return o.AddComponent<T>(); };
+    type.add = [](SceneObject& o) -> Component& { return o.AddComponent<T>(); };
     if constexpr (HasFields<T>) {
         type.read = [](Component& c, const nlohmann::json& j, LoadContext& ctx) {
             ReadFields(static_cast<T&>(c), j, ctx, {"type", "enabled"});

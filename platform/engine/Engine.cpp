@@ -47,7 +47,7 @@ void Engine::RunStage(FrameStage stage, double deltaTime) {
         case FrameStage::Start: _scene->RunStart(); break;
         case FrameStage::Update: _scene->RunUpdate(); break;
         case FrameStage::Timers: _scheduler.RunDue(_clock.now(), _clock.frame()); break;
-        case FrameStage::LateUpdate: _scene->RunLateUpdate(); break;
+        case FrameStage::AfterUpdate: _scene->RunAfterUpdate(); break;
         case FrameStage::EndOfFrame: _scheduler.RunEndOfFrame(); break;
         case FrameStage::Destruction:
             _scene->DestroyMarked();
@@ -62,12 +62,12 @@ void Engine::RunStage(FrameStage stage, double deltaTime) {
     TickServices(stage);
 }
 
-void Engine::SetApplicationPaused(bool paused) { _scene->BroadcastApplicationPause(paused); }
+void Engine::SetApplicationPaused(bool paused) { _scene->BroadcastPause(paused); }
 
 void Engine::Shutdown() {
     if (_shutDown) return;
     _shutDown = true;
-    _scene->BroadcastApplicationQuit();
+    _scene->BroadcastQuit();
     _scene->DestroyAll();
     _templates->DestroyAll();
 }
@@ -98,14 +98,14 @@ void Engine::Place(std::string_view name, EngineService& service) {
     }
 }
 
-GameObject* ResolveObject(HandleId id) {
-    return gCurrent ? static_cast<GameObject*>(gCurrent->objectTable().Resolve(id)) : nullptr;
+SceneObject* ResolveObject(HandleId id) {
+    return gCurrent ? static_cast<SceneObject*>(gCurrent->objectTable().Resolve(id)) : nullptr;
 }
 
 Component* ResolveComponent(HandleId id) {
     return gCurrent ? static_cast<Component*>(gCurrent->componentTable().Resolve(id)) : nullptr;
 }
 
-ObjectHandle::ObjectHandle(const GameObject* object) : _id(object ? object->id() : HandleId{}) {}
+ObjectHandle::ObjectHandle(const SceneObject* object) : _id(object ? object->id() : HandleId{}) {}
 
 }  // namespace engine

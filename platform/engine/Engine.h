@@ -44,7 +44,7 @@ public:
     void ObserveStages(std::function<void(FrameStage)> observer) { _stageObserver = std::move(observer); }
     // The application lost or regained focus (phones: went to the background and back).
     void SetApplicationPaused(bool paused);
-    // OnApplicationQuit for every component, then every object is destroyed.
+    // OnQuit for every component, then every object is destroyed.
     void Shutdown();
 
     Clock& clock() { return _clock; }

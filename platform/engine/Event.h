@@ -17,7 +17,7 @@ namespace engine {
 using ListenerToken = std::uint64_t;
 
 // A multicast event. Listeners run synchronously in the order added; adding or removing during an
-// invoke takes effect from the next invoke. A listener is either (owner, member function), removed by
+// raise takes effect from the next raise. A listener is either (owner, member function), removed by
 // naming the same pair and dropped once its owner is destroyed, or a free callable removed by its token.
 // Calls bound in a scene document run after the code listeners and survive RemoveAllListeners.
 template <class... Args>
@@ -89,9 +89,9 @@ public:
         if (_listeners) _listeners = std::make_shared<std::vector<Listener>>();
     }
 
-    void Invoke(Args... args) {
+    void Raise(Args... args) {
         if (_listeners && !_listeners->empty()) {
-            const auto snapshot = _listeners;  // kept alive and unchanged for this invoke
+            const auto snapshot = _listeners;  // kept alive and unchanged for this raise
             bool ownerGone = false;
             for (const Listener& l : *snapshot) {
                 if (l.owner && !ResolveComponent(l.owner)) {
@@ -105,7 +105,7 @@ public:
         if (!persistentCalls.empty()) {
             const auto calls = persistentCalls;
             for (const PersistentCall& call : calls) {
-                if (Component* target = ResolveComponent(call.target); target && call.invoke) call.invoke(*target, call.argument);
+                if (Component* target = ResolveComponent(call.target); target && call.raise) call.raise(*target, call.argument);
             }
         }
     }
@@ -145,7 +145,7 @@ private:
         if (_listeners) ListenerCount::Change(sign * static_cast<std::ptrdiff_t>(_listeners->size()));
     }
 
-    // Copy-on-write: an invoke in progress keeps iterating its own snapshot.
+    // Copy-on-write: a raise in progress keeps iterating its own snapshot.
     std::vector<Listener>& Mutable() {
         if (!_listeners) _listeners = std::make_shared<std::vector<Listener>>();
         else if (_listeners.use_count() > 1) _listeners = std::make_shared<std::vector<Listener>>(*_listeners);

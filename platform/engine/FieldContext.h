@@ -11,7 +11,7 @@
 
 namespace engine {
 
-class GameObject;
+class SceneObject;
 
 // State of reading one document: where we are (for errors) and the references left to resolve once
 // the whole tree exists.
@@ -20,7 +20,7 @@ struct LoadContext {
     std::string objectPath;
     std::string field;
     // Resolves "Root/Child" inside the document being read; nullptr when there is no such object.
-    std::function<GameObject*(const std::string&)> findObject;
+    std::function<SceneObject*(const std::string&)> findObject;
     std::vector<std::function<void()>> pendingReferences;
     // The documents being read, from the first one asked for to the one read now, includes among them.
     std::vector<std::string> documents;

@@ -81,7 +81,7 @@ std::string FormatColor(const Color& c) {
     return buffer;
 }
 
-GameObject* LoadPrefabReference(const nlohmann::json& value, LoadContext& ctx) {
+SceneObject* LoadPrefabReference(const nlohmann::json& value, LoadContext& ctx) {
     if (!value["prefab"].is_string()) ctx.Fail("expected {\"prefab\": file}");
     const std::string path = value["prefab"].get<std::string>();
     ctx.CheckCanOpen(path);
@@ -119,7 +119,7 @@ void ReadPersistentCalls(const nlohmann::json& value, std::vector<PersistentCall
         if (!type) ctx.Fail("unknown component type \"" + call.componentType + "\"");
         const auto method = type->methods.find(call.method);
         if (method == type->methods.end()) ctx.Fail(call.componentType + " has no bindable method \"" + call.method + "\"");
-        call.invoke = method->second;
+        call.raise = method->second;
         if (auto arg = callEntry.find("argument"); arg != callEntry.end()) {
             if (arg->is_boolean()) call.argument = arg->get<bool>();
             else if (arg->is_number_integer()) call.argument = ReadNumber<int>(*arg, ctx);
@@ -129,7 +129,7 @@ void ReadPersistentCalls(const nlohmann::json& value, std::vector<PersistentCall
         const LoadContext where = ctx.Where();
         const ComponentType* wanted = type;
         ctx.pendingReferences.push_back([&call, where, wanted] {
-            GameObject* target = where.findObject(call.targetPath);
+            SceneObject* target = where.findObject(call.targetPath);
             if (!target) where.Fail("no object at \"" + call.targetPath + "\"");
             for (const auto& c : target->components()) {
                 const Component& candidate = *c;

@@ -14,7 +14,7 @@
 #include "platform/engine/Color.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/FieldContext.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Quaternion.h"
 #include "platform/engine/TypeName.h"
 #include "platform/engine/Vector3.h"
@@ -33,7 +33,7 @@ template <class T>
 concept HasFields = requires(T& t, FieldReader& r) { t.Fields(r); };
 
 // Document side helpers, defined in FieldTraits.cpp.
-GameObject* LoadPrefabReference(const nlohmann::json& value, LoadContext& ctx);
+SceneObject* LoadPrefabReference(const nlohmann::json& value, LoadContext& ctx);
 std::shared_ptr<void> LoadDataAsset(const std::string& path, const std::type_info& type,
                                     std::shared_ptr<void> (*load)(const std::string&, LoadContext&), LoadContext& ctx);
 void ReadPersistentCalls(const nlohmann::json& value, std::vector<PersistentCall>& calls, LoadContext& ctx);
@@ -148,7 +148,7 @@ struct FieldTraits<ObjectHandle> {
             const std::string path = j.get<std::string>();
             const LoadContext where = ctx.Where();
             ctx.pendingReferences.push_back([&out, path, where] {
-                GameObject* target = where.findObject(path);
+                SceneObject* target = where.findObject(path);
                 if (!target) where.Fail("no object at \"" + path + "\"");
                 out = ObjectHandle(target);
             });
@@ -157,7 +157,7 @@ struct FieldTraits<ObjectHandle> {
         }
     }
     static nlohmann::json Write(const ObjectHandle& h) {
-        const GameObject* o = h.Get();
+        const SceneObject* o = h.Get();
         return o ? nlohmann::json(o->Path()) : nlohmann::json(nullptr);
     }
     static void Copy(ObjectHandle& dst, const ObjectHandle& src, const CloneContext& ctx) {
@@ -173,7 +173,7 @@ struct FieldTraits<ComponentHandle<T>> {
             return;
         }
         const LoadContext where = ctx.Where();
-        GameObject* prefab = nullptr;
+        SceneObject* prefab = nullptr;
         std::string path;
         if (j.is_object() && j.contains("prefab")) {
             prefab = LoadPrefabReference(j, ctx);
@@ -183,9 +183,9 @@ struct FieldTraits<ComponentHandle<T>> {
             ctx.Fail("expected an object path, {\"prefab\": file} or null");
         }
         auto resolve = [&out, path, prefab, where] {
-            GameObject* target = prefab ? prefab : where.findObject(path);
+            SceneObject* target = prefab ? prefab : where.findObject(path);
             if (!target) where.Fail("no object at \"" + path + "\"");
-            T* component = target->GetComponent<T>();
+            T* component = target->Find<T>();
             if (!component) where.Fail("\"" + target->Path() + "\" has no " + SimpleTypeNameOf<T>());
             out = ComponentHandle<T>(component);
         };
@@ -194,7 +194,7 @@ struct FieldTraits<ComponentHandle<T>> {
     }
     static nlohmann::json Write(const ComponentHandle<T>& h) {
         const T* c = h.Get();
-        return c ? nlohmann::json(c->gameObject().Path()) : nlohmann::json(nullptr);
+        return c ? nlohmann::json(c->sceneObject().Path()) : nlohmann::json(nullptr);
     }
     static void Copy(ComponentHandle<T>& dst, const ComponentHandle<T>& src, const CloneContext& ctx) {
         dst = ComponentHandle<T>(ctx.MapComponent(src.id()));

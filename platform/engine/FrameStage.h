@@ -16,7 +16,7 @@ enum class FrameStage {
     Physics,
     Timers,
     Tweens,
-    LateUpdate,
+    AfterUpdate,
     Devices,
     Render,
     EndOfFrame,
@@ -51,7 +51,7 @@ inline constexpr std::array<FrameStageEntry, 13> kFrameStages{{
     {FrameStage::Tweens, "tweens", {"TweenService"}},
     // Late steps see the frame's final positions (the camera brain blends); particles follow their
     // emitters; the publisher SDK sends what the frame reported.
-    {FrameStage::LateUpdate, "late update", {"ParticleSimulation", "PublisherSdk"}},
+    {FrameStage::AfterUpdate, "late update", {"ParticleSimulation", "PublisherSdk"}},
     // Audio voices and haptic pulses advance by the frame's time, once the game has asked for this frame's.
     {FrameStage::Devices, "devices", {"AudioService", "HapticsService"}},
     // Draw what the frame settled on.

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-class GameObject;
+class SceneObject;
 class Component;
 
 // Index + generation into the engine's tables; generation 0 means "none". Generations are never reused
@@ -17,7 +17,7 @@ struct HandleId {
     constexpr explicit operator bool() const { return generation != 0; }
 };
 
-GameObject* ResolveObject(HandleId id);
+SceneObject* ResolveObject(HandleId id);
 Component* ResolveComponent(HandleId id);
 
 // Weak reference to a scene object: reads empty once the object has been destroyed.
@@ -25,11 +25,11 @@ class ObjectHandle {
 public:
     constexpr ObjectHandle() = default;
     explicit constexpr ObjectHandle(HandleId id) : _id(id) {}
-    ObjectHandle(const GameObject* object);  // NOLINT: handles are made from objects everywhere
+    ObjectHandle(const SceneObject* object);  // NOLINT: handles are made from objects everywhere
 
-    GameObject* Get() const { return ResolveObject(_id); }
-    GameObject* operator->() const { return Get(); }
-    GameObject& operator*() const { return *Get(); }
+    SceneObject* Get() const { return ResolveObject(_id); }
+    SceneObject* operator->() const { return Get(); }
+    SceneObject& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     HandleId id() const { return _id; }
     bool operator==(const ObjectHandle& o) const { return _id == o._id; }

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-// The components of one kind that a platform service works on, kept from their Awake to their OnDestroy
+// The components of one kind that a platform service works on, kept from their OnCreate to their OnDestroy
 // so a per-frame pass does not search the whole scene. Kept in the order they woke.
 template <class T>
 class LiveComponents {

@@ -11,7 +11,7 @@ namespace engine {
 class Component;
 
 using PersistentArgument = std::variant<std::monostate, bool, int, float, std::string>;
-using PersistentInvoker = std::function<void(Component&, const PersistentArgument&)>;
+using PersistentCaller = std::function<void(Component&, const PersistentArgument&)>;
 
 // A listener bound in a scene document: a method of a component, found by name in the registry.
 struct PersistentCall {
@@ -20,7 +20,7 @@ struct PersistentCall {
     std::string componentType;
     std::string method;
     PersistentArgument argument;
-    PersistentInvoker invoke;
+    PersistentCaller raise;
 };
 
 }  // namespace engine

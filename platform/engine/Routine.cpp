@@ -66,7 +66,7 @@ bool Routine::await_suspend(Handle parent) noexcept {
 }
 #endif
 
-void WaitForSeconds::await_suspend(Routine::Handle h) const {
+void WaitSeconds::await_suspend(Routine::Handle h) const {
     Engine& e = *Engine::Current();
     e.scheduler().ScheduleResume(h, e.clock().now() + seconds, e.clock().frame());
 }

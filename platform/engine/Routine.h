@@ -15,7 +15,7 @@ struct RoutineId {
     explicit operator bool() const { return generation != 0; }
 };
 
-// A waiting routine: a coroutine owned by a component that suspends on WaitForSeconds, NextFrame or
+// A waiting routine: a coroutine owned by a component that suspends on WaitSeconds, NextFrame or
 // EndOfFrame, or on another Routine, which then runs as its child.
 class Routine {
 public:
@@ -76,7 +76,7 @@ private:
 };
 
 // Resumes after `seconds` of game time, at the earliest in the next frame (also for 0).
-struct WaitForSeconds {
+struct WaitSeconds {
     double seconds = 0;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const;

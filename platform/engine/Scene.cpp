@@ -11,9 +11,9 @@ Scene::Scene(std::string name, int buildIndex, bool runsLifecycle)
 
 Scene::~Scene() { DestroyAll(); }
 
-GameObject& Scene::CreateObject(std::string name, Transform* parent) {
-    auto object = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name)));
-    GameObject& ref = *object;
+SceneObject& Scene::CreateObject(std::string name, Transform* parent) {
+    auto object = std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name)));
+    SceneObject& ref = *object;
     ref._id = Engine::Current()->objectTable().Add(&ref);
     _objects.push_back(std::move(object));
     _roots.push_back(&ref);
@@ -21,45 +21,45 @@ GameObject& Scene::CreateObject(std::string name, Transform* parent) {
     return ref;
 }
 
-void Scene::Register(GameObject& object, Component& c, bool hasUpdate, bool hasLateUpdate) {
-    c._gameObject = &object;
+void Scene::Register(SceneObject& object, Component& c, bool hasUpdate, bool hasAfterUpdate) {
+    c._sceneObject = &object;
     c._id = Engine::Current()->componentTable().Add(&c);
     c._creationOrder = _nextCreationOrder++;
     c._hasUpdate = hasUpdate;
-    c._hasLateUpdate = hasLateUpdate;
+    c._hasAfterUpdate = hasAfterUpdate;
     _components.push_back(&c);
     if (!_runsLifecycle) return;
     if (hasUpdate) _updaters.push_back(&c);
-    if (hasLateUpdate) _lateUpdaters.push_back(&c);
+    if (hasAfterUpdate) _afterUpdaters.push_back(&c);
     _pendingStart.push_back(&c);
-    if (_awakeSuspended == 0 && object.activeInHierarchy()) Awaken(c);
+    if (_onCreateSuspended == 0 && object.enabledInHierarchy()) RunOnCreate(c);
 }
 
-void Scene::Awaken(Component& c) {
-    if (c._awoken || c._destroyed) return;
-    c._awoken = true;
-    c.Awake();
+void Scene::RunOnCreate(Component& c) {
+    if (c._created || c._destroyed) return;
+    c._created = true;
+    c.OnCreate();
 }
 
-void Scene::CollectTree(GameObject& root, std::vector<GameObject*>& out) {
+void Scene::CollectTree(SceneObject& root, std::vector<SceneObject*>& out) {
     out.push_back(&root);
-    for (Transform* child : root.transform().children()) CollectTree(child->gameObject(), out);
+    for (Transform* child : root.transform().children()) CollectTree(child->sceneObject(), out);
 }
 
-void Scene::AwakeTree(GameObject& root) {
-    if (!_runsLifecycle || _awakeSuspended > 0) return;
-    std::vector<GameObject*> tree;
+void Scene::RunOnCreateTree(SceneObject& root) {
+    if (!_runsLifecycle || _onCreateSuspended > 0) return;
+    std::vector<SceneObject*> tree;
     CollectTree(root, tree);
-    // Components added during an Awake are woken by their own AddComponent; iterate by index.
-    for (GameObject* o : tree) {
-        if (!o->activeInHierarchy() || o->isMarkedForDestruction()) continue;
-        for (std::size_t i = 0; i < o->_components.size(); ++i) Awaken(*o->_components[i]);
+    // Components added during an OnCreate are woken by their own AddComponent; iterate by index.
+    for (SceneObject* o : tree) {
+        if (!o->enabledInHierarchy() || o->isMarkedForDestruction()) continue;
+        for (std::size_t i = 0; i < o->_components.size(); ++i) RunOnCreate(*o->_components[i]);
     }
 }
 
-void Scene::OnActivated(GameObject& object) { AwakeTree(object); }
+void Scene::OnActivated(SceneObject& object) { RunOnCreateTree(object); }
 
-void Scene::OnReparented(GameObject& object) {
+void Scene::OnReparented(SceneObject& object) {
     const bool isRoot = object.transform().parent() == nullptr;
     // From the back: an object created under a parent was pushed last a moment ago.
     const auto found = std::find(_roots.rbegin(), _roots.rend(), &object);
@@ -67,7 +67,7 @@ void Scene::OnReparented(GameObject& object) {
     if (!isRoot && found != _roots.rend()) _roots.erase(std::next(found).base());
     // Taken out of a tree marked for destruction: it was marked with the tree, so it goes with it.
     const Transform* parent = object.transform().parent();
-    if (object._markedForDestruction && (!parent || !parent->gameObject()._markedForDestruction))
+    if (object._markedForDestruction && (!parent || !parent->sceneObject()._markedForDestruction))
         _markedObjects.push_back(object._id);
 }
 
@@ -76,7 +76,7 @@ std::size_t Scene::objectCount() const {
         std::count_if(_objects.begin(), _objects.end(), [](const auto& o) { return !o->_discarded; }));
 }
 
-int Scene::RootIndexOf(const GameObject& object) const {
+int Scene::RootIndexOf(const SceneObject& object) const {
     const auto it = std::find(_roots.begin(), _roots.end(), &object);
     return it == _roots.end() ? -1 : static_cast<int>(it - _roots.begin());
 }
@@ -88,12 +88,12 @@ void Scene::RunStart() {
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = _pendingStart[i];
         if (c->_destroyed) continue;
-        if (!c->_awoken || !c->isActiveAndEnabled()) {
+        if (!c->_created || !c->isEnabledInHierarchy()) {
             waiting.push_back(c);
             continue;
         }
         c->_started = true;
-        c->Start();
+        c->OnStart();
     }
     waiting.insert(waiting.end(), _pendingStart.begin() + static_cast<std::ptrdiff_t>(count), _pendingStart.end());
     _pendingStart = std::move(waiting);
@@ -103,39 +103,39 @@ void Scene::RunUpdate() {
     const std::size_t count = _updaters.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = _updaters[i];
-        if (c->_started && !c->_destroyed && c->enabled && c->_gameObject->_activeInHierarchy) c->Update();
+        if (c->_started && !c->_destroyed && c->enabled && c->_sceneObject->_enabledInHierarchy) c->OnUpdate();
     }
 }
 
-void Scene::RunLateUpdate() {
-    const std::size_t count = _lateUpdaters.size();
+void Scene::RunAfterUpdate() {
+    const std::size_t count = _afterUpdaters.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = _lateUpdaters[i];
-        if (c->_started && !c->_destroyed && c->enabled && c->_gameObject->_activeInHierarchy) c->LateUpdate();
+        Component* c = _afterUpdaters[i];
+        if (c->_started && !c->_destroyed && c->enabled && c->_sceneObject->_enabledInHierarchy) c->OnAfterUpdate();
     }
 }
 
-void Scene::BroadcastApplicationPause(bool paused) {
+void Scene::BroadcastPause(bool paused) {
     const std::size_t count = _components.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = _components[i];
-        if (c->_awoken && !c->_destroyed) c->OnApplicationPause(paused);
+        if (c->_created && !c->_destroyed) c->OnPause(paused);
     }
 }
 
-void Scene::BroadcastApplicationQuit() {
+void Scene::BroadcastQuit() {
     const std::size_t count = _components.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = _components[i];
-        if (c->_awoken && !c->_destroyed) c->OnApplicationQuit();
+        if (c->_created && !c->_destroyed) c->OnQuit();
     }
 }
 
-void Scene::MarkForDestruction(GameObject& object) {
+void Scene::MarkForDestruction(SceneObject& object) {
     if (object._markedForDestruction) return;
-    std::vector<GameObject*> tree;
+    std::vector<SceneObject*> tree;
     CollectTree(object, tree);
-    for (GameObject* o : tree) o->_markedForDestruction = true;
+    for (SceneObject* o : tree) o->_markedForDestruction = true;
     _markedObjects.push_back(object._id);
 }
 
@@ -143,16 +143,16 @@ void Scene::MarkForDestruction(Component& component) {
     if (!component._destroyed) _markedComponents.push_back(component._id);
 }
 
-std::vector<GameObject*> Scene::CollectMarkedObjects() {
+std::vector<SceneObject*> Scene::CollectMarkedObjects() {
     std::vector<HandleId> marked;
     marked.swap(_markedObjects);
-    std::vector<GameObject*> dying;
+    std::vector<SceneObject*> dying;
     for (HandleId id : marked) {
-        GameObject* root = ResolveObject(id);
+        SceneObject* root = ResolveObject(id);
         // Gone already, or inside a marked tree whose own entry collects it.
         if (!root || &root->scene() != this || root->_dying) continue;
         const Transform* parent = root->transform().parent();
-        if (parent && parent->gameObject()._markedForDestruction) continue;
+        if (parent && parent->sceneObject()._markedForDestruction) continue;
         const std::size_t first = dying.size();
         CollectTree(*root, dying);
         for (std::size_t i = first; i < dying.size(); ++i) dying[i]->_dying = true;
@@ -166,7 +166,7 @@ std::vector<Component*> Scene::CollectMarkedComponents() {
     std::vector<Component*> loose;
     for (HandleId id : marked) {
         Component* c = ResolveComponent(id);
-        if (!c || c->_destroyed || c->_gameObject->_dying) continue;
+        if (!c || c->_destroyed || c->_sceneObject->_dying) continue;
         if (std::find(loose.begin(), loose.end(), c) == loose.end()) loose.push_back(c);
     }
     return loose;
@@ -177,58 +177,58 @@ void Scene::DestroyMarked() {
     Engine& engine = *Engine::Current();
     // OnDestroy may mark more objects; those go in the next pass, until nothing is left.
     while (!_markedObjects.empty() || !_markedComponents.empty()) {
-        const std::vector<GameObject*> dyingObjects = CollectMarkedObjects();
+        const std::vector<SceneObject*> dyingObjects = CollectMarkedObjects();
         const std::vector<Component*> loose = CollectMarkedComponents();
         std::vector<Component*> dying = loose;
-        for (GameObject* o : dyingObjects) {
+        for (SceneObject* o : dyingObjects) {
             for (auto& c : o->_components) dying.push_back(c.get());
         }
         for (Component* c : dying) {
             // A discarded document's components were never woken and are already dead.
             if (!c->_destroyed) {
                 c->_destroyed = true;
-                if (c->_awoken) c->OnDestroy();
+                if (c->_created) c->OnDestroy();
             }
             engine.scheduler().StopOwner(c->_id);
-            engine.scheduler().CancelInvoke(c->_id, nullptr);
+            engine.scheduler().CancelCall(c->_id, nullptr);
             engine.componentTable().Remove(c->_id);
         }
-        for (GameObject* o : dyingObjects) engine.objectTable().Remove(o->_id);
+        for (SceneObject* o : dyingObjects) engine.objectTable().Remove(o->_id);
         Free(dyingObjects, loose);
     }
 }
 
-void Scene::Free(const std::vector<GameObject*>& objects, const std::vector<Component*>& loose) {
+void Scene::Free(const std::vector<SceneObject*>& objects, const std::vector<Component*>& loose) {
     // Exactly what this pass collected is freed; objects marked meanwhile wait for their own pass. Dead
     // components leave the per-frame lists now, a discarded document's with them.
     auto isDead = [](const Component* c) { return c->_destroyed; };
     std::erase_if(_components, isDead);
     std::erase_if(_updaters, isDead);
-    std::erase_if(_lateUpdaters, isDead);
+    std::erase_if(_afterUpdaters, isDead);
     std::erase_if(_pendingStart, isDead);
     for (Component* c : loose) {
-        std::erase_if(c->_gameObject->_components, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        std::erase_if(c->_sceneObject->_components, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     }
     if (objects.empty()) return;
-    for (GameObject* o : objects) {
+    for (SceneObject* o : objects) {
         const Transform* parent = o->transform().parent();
-        if (!parent || !parent->gameObject()._dying) o->transform().DetachFromParent();
+        if (!parent || !parent->sceneObject()._dying) o->transform().DetachFromParent();
     }
-    std::erase_if(_roots, [](const GameObject* o) { return o->_dying; });
-    std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) { return o->_dying; });
+    std::erase_if(_roots, [](const SceneObject* o) { return o->_dying; });
+    std::erase_if(_objects, [](const std::unique_ptr<SceneObject>& o) { return o->_dying; });
 }
 
 void Scene::DestroyAll() {
-    for (GameObject* root : std::vector<GameObject*>(_roots)) MarkForDestruction(*root);
+    for (SceneObject* root : std::vector<SceneObject*>(_roots)) MarkForDestruction(*root);
     if (Engine::Current()) DestroyMarked();
 }
 
-void Scene::DiscardTree(GameObject& root) {
+void Scene::DiscardTree(SceneObject& root) {
     // Nothing of a failed document ever ran, so nothing of it runs now: its components are dead at once
     // and the tree leaves the scene's view; it is freed with the frame's other destruction.
-    std::vector<GameObject*> tree;
+    std::vector<SceneObject*> tree;
     CollectTree(root, tree);
-    for (GameObject* o : tree) {
+    for (SceneObject* o : tree) {
         for (auto& c : o->_components) c->_destroyed = true;
         o->_discarded = true;
     }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 
 namespace engine {
 
@@ -21,8 +21,8 @@ public:
     int buildIndex() const { return _buildIndex; }
     bool runsLifecycle() const { return _runsLifecycle; }
 
-    GameObject& CreateObject(std::string name, Transform* parent);
-    const std::vector<GameObject*>& rootObjects() const { return _roots; }
+    SceneObject& CreateObject(std::string name, Transform* parent);
+    const std::vector<SceneObject*>& rootObjects() const { return _roots; }
     // Objects of the scene, not counting a discarded document that waits to be freed.
     std::size_t objectCount() const;
     std::size_t componentCount() const { return _components.size(); }
@@ -34,48 +34,48 @@ public:
     std::vector<T*> FindObjectsOfType() const;
 
     // Document loading and template copies build a whole tree first and wake it afterwards.
-    void SuspendAwake() { ++_awakeSuspended; }
-    void ResumeAwake() { --_awakeSuspended; }
-    void AwakeTree(GameObject& root);
+    void SuspendOnCreate() { ++_onCreateSuspended; }
+    void ResumeOnCreate() { --_onCreateSuspended; }
+    void RunOnCreateTree(SceneObject& root);
     // Takes a tree out of the scene at once, without lifecycle steps: a document that failed to load.
-    void DiscardTree(GameObject& root);
+    void DiscardTree(SceneObject& root);
 
     void RunStart();
     void RunUpdate();
-    void RunLateUpdate();
-    void BroadcastApplicationPause(bool paused);
-    void BroadcastApplicationQuit();
+    void RunAfterUpdate();
+    void BroadcastPause(bool paused);
+    void BroadcastQuit();
 
     // Destruction is asked for by id and done in DestroyMarked only, at the end of the frame; an entry
     // whose target has gone meanwhile does nothing.
-    void MarkForDestruction(GameObject& object);
+    void MarkForDestruction(SceneObject& object);
     void MarkForDestruction(Component& component);
     void DestroyMarked();
     void DestroyAll();
 
-    // GameObject side.
-    void Register(GameObject& object, Component& component, bool hasUpdate, bool hasLateUpdate);
-    void OnActivated(GameObject& object);
-    void OnReparented(GameObject& object);
-    int RootIndexOf(const GameObject& object) const;
+    // SceneObject side.
+    void Register(SceneObject& object, Component& component, bool hasUpdate, bool hasAfterUpdate);
+    void OnActivated(SceneObject& object);
+    void OnReparented(SceneObject& object);
+    int RootIndexOf(const SceneObject& object) const;
 
 private:
-    void Awaken(Component& c);
-    void CollectTree(GameObject& root, std::vector<GameObject*>& out);
-    std::vector<GameObject*> CollectMarkedObjects();
+    void RunOnCreate(Component& c);
+    void CollectTree(SceneObject& root, std::vector<SceneObject*>& out);
+    std::vector<SceneObject*> CollectMarkedObjects();
     std::vector<Component*> CollectMarkedComponents();
-    void Free(const std::vector<GameObject*>& objects, const std::vector<Component*>& loose);
+    void Free(const std::vector<SceneObject*>& objects, const std::vector<Component*>& loose);
 
     std::string _name;
     int _buildIndex;
     bool _runsLifecycle;
-    int _awakeSuspended = 0;
+    int _onCreateSuspended = 0;
     std::uint64_t _nextCreationOrder = 1;
-    std::vector<std::unique_ptr<GameObject>> _objects;
-    std::vector<GameObject*> _roots;
+    std::vector<std::unique_ptr<SceneObject>> _objects;
+    std::vector<SceneObject*> _roots;
     std::vector<Component*> _components;  // creation order
     std::vector<Component*> _updaters;
-    std::vector<Component*> _lateUpdaters;
+    std::vector<Component*> _afterUpdaters;
     std::vector<Component*> _pendingStart;
     std::vector<HandleId> _markedObjects;     // tops of marked trees
     std::vector<HandleId> _markedComponents;  // components destroyed on their own
@@ -84,7 +84,7 @@ private:
 template <class T>
 T* Scene::FindObjectOfType() const {
     for (Component* c : _components) {
-        if (!c->_destroyed && c->isActiveAndEnabled()) {
+        if (!c->_destroyed && c->isEnabledInHierarchy()) {
             if (auto* t = dynamic_cast<T*>(c)) return t;
         }
     }
@@ -95,7 +95,7 @@ template <class T>
 std::vector<T*> Scene::FindObjectsOfType() const {
     std::vector<T*> out;
     for (Component* c : _components) {
-        if (!c->_destroyed && c->isActiveAndEnabled()) {
+        if (!c->_destroyed && c->isEnabledInHierarchy()) {
             if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
         }
     }

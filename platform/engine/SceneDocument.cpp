@@ -14,7 +14,7 @@ namespace {
 struct Builder {
     Scene& scene;
     LoadContext& ctx;
-    std::vector<GameObject*> tops;
+    std::vector<SceneObject*> tops;
 
     void Node(const nlohmann::json& given, Transform* parent, const std::string& parentPath, int depth) {
         ctx.field.clear();
@@ -25,7 +25,7 @@ struct Builder {
         const std::size_t outerDocuments = ctx.documents.size();
         nlohmann::json merged;
         const nlohmann::json& node = given.contains("include") ? (merged = Included(given)) : given;
-        std::string name = "GameObject";
+        std::string name = "SceneObject";
         if (auto it = node.find("name"); it != node.end()) {
             if (!it->is_string()) {
                 ctx.field = "name";
@@ -36,13 +36,13 @@ struct Builder {
         const std::string path = parentPath.empty() ? name : parentPath + "/" + name;
         ctx.objectPath = path;
         for (const auto& [key, value] : node.items()) {
-            static const std::set<std::string> kKeys = {"name", "active", "position", "rotation", "scale", "components", "children", "include"};
+            static const std::set<std::string> kKeys = {"name", "enabled", "position", "rotation", "scale", "components", "children", "include"};
             if (!kKeys.contains(key)) {
                 ctx.field = key;
                 ctx.Fail("unknown key");
             }
         }
-        GameObject& object = scene.CreateObject(name, parent);
+        SceneObject& object = scene.CreateObject(name, parent);
         if (!parent) tops.push_back(&object);
         Transform& t = object.transform();
         Vector3 v;
@@ -61,11 +61,11 @@ struct Builder {
             FieldTraits<Vector3>::Read(node["scale"], v, ctx);
             t.SetLocalScale(v);
         }
-        if (node.contains("active")) {
-            ctx.field = "active";
+        if (node.contains("enabled")) {
+            ctx.field = "enabled";
             bool active = true;
-            FieldTraits<bool>::Read(node["active"], active, ctx);
-            object.SetActive(active);
+            FieldTraits<bool>::Read(node["enabled"], active, ctx);
+            object.SetEnabled(active);
         }
         if (auto it = node.find("components"); it != node.end()) {
             if (!it->is_array()) {
@@ -109,7 +109,7 @@ struct Builder {
         return included;
     }
 
-    void Component(GameObject& object, const nlohmann::json& componentNode, std::size_t index) {
+    void Component(SceneObject& object, const nlohmann::json& componentNode, std::size_t index) {
         ctx.objectPath = object.Path();
         ctx.field = "components[" + std::to_string(index) + "]";
         if (!componentNode.is_object() || !componentNode.contains("type") || !componentNode["type"].is_string())
@@ -128,20 +128,20 @@ struct Builder {
     }
 };
 
-GameObject* FindInTops(const std::vector<GameObject*>& tops, const std::string& path) {
+SceneObject* FindInTops(const std::vector<SceneObject*>& tops, const std::string& path) {
     const auto slash = path.find('/');
     const std::string head = path.substr(0, slash);
-    for (GameObject* top : tops) {
+    for (SceneObject* top : tops) {
         if (top->name() != head) continue;
         if (slash == std::string::npos) return top;
-        if (Transform* t = top->transform().Find(path.substr(slash + 1))) return &t->gameObject();
+        if (Transform* t = top->transform().Find(path.substr(slash + 1))) return &t->sceneObject();
     }
     return nullptr;
 }
 
 }  // namespace
 
-std::vector<GameObject*> SceneDocument::Build(const nlohmann::json& nodes, const std::string& file, Scene& scene,
+std::vector<SceneObject*> SceneDocument::Build(const nlohmann::json& nodes, const std::string& file, Scene& scene,
                                               Transform* parent, const std::vector<std::string>& referrers) {
     LoadContext ctx;
     ctx.file = file;
@@ -149,7 +149,7 @@ std::vector<GameObject*> SceneDocument::Build(const nlohmann::json& nodes, const
     ctx.documents.push_back(file);
     Builder builder{scene, ctx, {}};
     ctx.findObject = [&builder](const std::string& path) { return FindInTops(builder.tops, path); };
-    scene.SuspendAwake();
+    scene.SuspendOnCreate();
     try {
         try {
             if (!nodes.is_array()) ctx.Fail("expected a list of objects");
@@ -161,12 +161,12 @@ std::vector<GameObject*> SceneDocument::Build(const nlohmann::json& nodes, const
             ctx.Fail(e.what());
         }
     } catch (...) {
-        for (GameObject* top : builder.tops) scene.DiscardTree(*top);
-        scene.ResumeAwake();
+        for (SceneObject* top : builder.tops) scene.DiscardTree(*top);
+        scene.ResumeOnCreate();
         throw;
     }
-    scene.ResumeAwake();
-    for (GameObject* top : builder.tops) scene.AwakeTree(*top);
+    scene.ResumeOnCreate();
+    for (SceneObject* top : builder.tops) scene.RunOnCreateTree(*top);
     return builder.tops;
 }
 

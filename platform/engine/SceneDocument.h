@@ -7,23 +7,23 @@
 
 namespace engine {
 
-class GameObject;
+class SceneObject;
 class Scene;
 class Transform;
 
 // Builds object trees from scene and prefab documents.
-//   node:  {"name", "active", "position", "rotation" (Euler degrees), "scale",
+//   node:  {"name", "enabled", "position", "rotation" (Euler degrees), "scale",
 //           "components": [{"type": "Name", "enabled": bool, <fields>...}], "children": [node...]}
 //   scene: {"name": "...", "objects": [node...]}      prefab: a single node
 // {"include": "file", ...} builds another document's node in place (keys beside it override its own).
 // References inside a document are paths of names from a top-level object ("HUD/Money/Text");
 // {"prefab": "file"} refers to another document. The whole tree is built and its references resolved
-// before any Awake runs; a document with any fault builds nothing.
+// before any OnCreate runs; a document with any fault builds nothing.
 class SceneDocument {
 public:
     // Throws DocumentError naming the file, the object path and the field. `referrers` are the documents
     // being read that lead to this one.
-    static std::vector<GameObject*> Build(const nlohmann::json& nodes, const std::string& file, Scene& scene,
+    static std::vector<SceneObject*> Build(const nlohmann::json& nodes, const std::string& file, Scene& scene,
                                           Transform* parent, const std::vector<std::string>& referrers);
     // Objects nest at most this deep in one document, includes counted.
     static constexpr int kMaxNesting = 64;

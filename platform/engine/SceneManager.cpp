@@ -98,7 +98,7 @@ void SceneManager::ActivatePending() {
             Debug::LogError(e.what());
         }
         done.operation->Finish(!ok);
-        done.operation->completed.Invoke();
+        done.operation->completed.Raise();
     }
 }
 

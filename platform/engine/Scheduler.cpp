@@ -13,19 +13,19 @@ Scheduler::~Scheduler() {
     }
 }
 
-void Scheduler::ScheduleInvoke(HandleId owner, InvokeKey key, void (*call)(Component&, const InvokeKey&), double due,
+void Scheduler::ScheduleCall(HandleId owner, CallKey key, void (*call)(Component&, const CallKey&), double due,
                                std::uint64_t frame) {
     _timers.push_back(Timer{due, _seq++, frame, owner, call, key, {}, {}, false});
     std::push_heap(_timers.begin(), _timers.end(), Later{});
 }
 
-void Scheduler::CancelInvoke(HandleId owner, const InvokeKey* key) {
+void Scheduler::CancelCall(HandleId owner, const CallKey* key) {
     for (auto& t : _timers) {
         if (t.call && t.owner == owner && (!key || t.key == *key)) t.cancelled = true;
     }
 }
 
-bool Scheduler::IsInvoking(HandleId owner, const InvokeKey& key) const {
+bool Scheduler::IsCallPending(HandleId owner, const CallKey& key) const {
     return std::any_of(_timers.begin(), _timers.end(),
                        [&](const Timer& t) { return t.call && !t.cancelled && t.owner == owner && t.key == key; });
 }

@@ -18,10 +18,10 @@ public:
     Scheduler& operator=(const Scheduler&) = delete;
     ~Scheduler();
 
-    void ScheduleInvoke(HandleId owner, InvokeKey key, void (*call)(Component&, const InvokeKey&), double due,
+    void ScheduleCall(HandleId owner, CallKey key, void (*call)(Component&, const CallKey&), double due,
                         std::uint64_t frame);
-    void CancelInvoke(HandleId owner, const InvokeKey* key);  // nullptr cancels all of the owner's
-    bool IsInvoking(HandleId owner, const InvokeKey& key) const;
+    void CancelCall(HandleId owner, const CallKey* key);  // nullptr cancels all of the owner's
+    bool IsCallPending(HandleId owner, const CallKey& key) const;
 
     RoutineId Start(HandleId owner, Routine routine);
     void Stop(RoutineId id);
@@ -42,8 +42,8 @@ private:
         std::uint64_t frame;
         HandleId owner;
         // Either a delayed call (call != nullptr) or a routine resume.
-        void (*call)(Component&, const InvokeKey&);
-        InvokeKey key;
+        void (*call)(Component&, const CallKey&);
+        CallKey key;
         Routine::Handle resume;
         RoutineId routine;
         bool cancelled;

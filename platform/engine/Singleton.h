@@ -4,7 +4,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/TypeName.h"
 
 namespace engine {
@@ -35,17 +35,17 @@ public:
     // The slot, filled with a new object carrying a T when empty. Never nullptr.
     static T* ForceRequest() {
         if (!Slot()) {
-            GameObject& object = GameObject::Create(SimpleTypeNameOf<T>());
+            SceneObject& object = SceneObject::Create(SimpleTypeNameOf<T>());
             Slot() = ComponentHandle<T>(&object.AddComponent<T>());
         }
         return Slot().Get();
     }
 
-    void Awake() override {
+    void OnCreate() override {
         if (!Slot()) {
             Slot() = ComponentHandle<T>(static_cast<T*>(this));
         } else if (Slot().Get() != static_cast<T*>(this)) {
-            Destroy(gameObject());
+            Destroy(sceneObject());
         }
     }
 

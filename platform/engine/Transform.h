@@ -10,17 +10,17 @@
 
 namespace engine {
 
-class GameObject;
+class SceneObject;
 
 // Position, rotation and scale of a scene object relative to its parent, and its place in the tree.
-// Owned by its GameObject; the parent and children are the objects of the same scene.
+// Owned by its SceneObject; the parent and children are the objects of the same scene.
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : _owner(&owner) {}
+    explicit Transform(SceneObject& owner) : _owner(&owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
-    GameObject& gameObject() const { return *_owner; }
+    SceneObject& sceneObject() const { return *_owner; }
 
     const Vector3& localPosition() const { return _localPosition; }
     void SetLocalPosition(const Vector3& p) {
@@ -97,7 +97,7 @@ private:
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::one();
-    GameObject* _owner;
+    SceneObject* _owner;
     std::vector<Transform*> _children;
 };
 

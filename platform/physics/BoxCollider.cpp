@@ -10,7 +10,7 @@
 
 namespace engine {
 
-void BoxCollider::Awake() {
+void BoxCollider::OnCreate() {
     Engine::Current()->Service<PhysicsWorld>().colliders.Add(*this);
     // Presses reach colliders wherever there is one to reach.
     Engine::Current()->Service<PointerPicking>();

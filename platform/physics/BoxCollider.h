@@ -18,7 +18,7 @@ public:
         v("size", size);
     }
 
-    void Awake() override;
+    void OnCreate() override;
     void OnDestroy() override;
 
     // The world distance along the ray to where it enters the box (0 when it starts inside), if it does

@@ -1,6 +1,6 @@
 #include "platform/physics/PhysicsWorld.h"
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -10,7 +10,7 @@ namespace engine {
 std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistance) const {
     std::optional<RaycastHit> nearest;
     for (BoxCollider* collider : colliders.Get()) {
-        if (!collider->isActiveAndEnabled()) continue;
+        if (!collider->isEnabledInHierarchy()) continue;
         float distance = 0;
         const float limit = nearest ? nearest->distance : maxDistance;
         if (collider->Raycast(ray, limit, distance) && (!nearest || distance < nearest->distance)) {
@@ -24,7 +24,7 @@ void PhysicsWorld::Tick(FrameStage stage) {
     if (stage != FrameStage::Physics) return;
     const float dt = Time::deltaTime();
     for (Rigidbody* body : bodies.Get()) {
-        if (!body->isActiveAndEnabled() || body->isKinematic) continue;
+        if (!body->isEnabledInHierarchy() || body->isKinematic) continue;
         if (body->useGravity) body->velocity += gravity * dt;
         Transform& t = body->transform();
         t.SetPosition(t.position() + body->velocity * dt);

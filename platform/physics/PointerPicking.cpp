@@ -3,7 +3,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Input.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -22,7 +22,7 @@ void PointerPicking::Tick(FrameStage stage) {
     const EventSystem& ui = engine.Service<EventSystem>();
     const PhysicsWorld& world = engine.Service<PhysicsWorld>();
     for (const Touch& touch : std::vector<Touch>(Input::touches())) {
-        if (touch.phase != TouchPhase::Began || ui.IsPointerOverGameObject(touch.fingerId)) continue;
+        if (touch.phase != TouchPhase::Began || ui.IsPointerOverUi(touch.fingerId)) continue;
         const Camera* camera = Camera::main();
         if (!camera) {
             if (!_warnedNoCamera)
@@ -34,9 +34,9 @@ void PointerPicking::Tick(FrameStage stage) {
         if (!hit) continue;
         // Handles, because a pointer-down step may destroy the object or add components to it.
         std::vector<ComponentHandle<Component>> targets;
-        for (Component* c : hit->collider->gameObject().GetComponents<Component>()) targets.emplace_back(c);
+        for (Component* c : hit->collider->sceneObject().FindAll<Component>()) targets.emplace_back(c);
         for (const auto& target : targets) {
-            if (Component* c = target.Get(); c && c->isActiveAndEnabled()) c->OnPointerDown();
+            if (Component* c = target.Get(); c && c->isEnabledInHierarchy()) c->OnPointerDown();
         }
     }
 }

@@ -5,7 +5,7 @@
 
 namespace engine {
 
-void Rigidbody::Awake() {
+void Rigidbody::OnCreate() {
     Engine::Current()->Service<PhysicsWorld>().bodies.Add(*this);
 }
 

@@ -22,7 +22,7 @@ public:
         v("isKinematic", isKinematic);
     }
 
-    void Awake() override;
+    void OnCreate() override;
     void OnDestroy() override;
 };
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Outline.h"
 #include "platform/render/ParticleSimulation.h"
@@ -40,8 +40,8 @@ void FrameInstances::MarkOutlines(const RenderRegistry& registry) {
 }
 
 void FrameInstances::MarkTree(const Transform& node, const Outline& outline) {
-    const GameObject& object = node.gameObject();
-    if (!object.activeInHierarchy()) return;
+    const SceneObject& object = node.sceneObject();
+    if (!object.enabledInHierarchy()) return;
     for (const auto& component : object.components()) {
         if (const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get())) {
             _marks.push_back({renderer, outline.color, outline.width});
@@ -61,7 +61,7 @@ void FrameInstances::GatherOutlined(RendererInstances& renderers) {
 void FrameInstances::GatherParticles(const ParticleSimulation& particles) {
     for (const auto& entry : particles.systems.entries()) {
         const ParticleSystem* system = entry.item;
-        if (!system->isActiveAndEnabled()) continue;
+        if (!system->isEnabledInHierarchy()) continue;
         const std::size_t kind = MeshIndex(system->mesh);
         for (const Particle& p : system->particles()) {
             const float size = system->SizeOf(p);

@@ -1,12 +1,12 @@
 #include "platform/render/MeshRenderer.h"
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/render/RenderRegistry.h"
 
 namespace engine {
 
-void MeshRenderer::Awake() {
+void MeshRenderer::OnCreate() {
     _registry = &Engine::Current()->Service<RenderRegistry>();
     _registry->renderers.Add(*this);
 }

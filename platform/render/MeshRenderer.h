@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshKind.h"
 
@@ -28,11 +28,11 @@ public:
         v("symbol", symbol);
     }
 
-    void Awake() override;
+    void OnCreate() override;
     void OnDestroy() override;
 
     // Drawn this frame: enabled, on an active object, not fully transparent.
-    bool isVisible() const { return enabled && material.color.a > 0 && gameObject().activeInHierarchy(); }
+    bool isVisible() const { return enabled && material.color.a > 0 && sceneObject().enabledInHierarchy(); }
 
 private:
     RenderRegistry* _registry = nullptr;

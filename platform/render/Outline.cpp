@@ -5,7 +5,7 @@
 
 namespace engine {
 
-void Outline::Awake() {
+void Outline::OnCreate() {
     _registry = &Engine::Current()->Service<RenderRegistry>();
     _registry->outlines.Add(*this);
 }

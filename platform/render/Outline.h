@@ -22,12 +22,12 @@ public:
         v("width", width);
     }
 
-    void Awake() override;
+    void OnCreate() override;
     void OnDestroy() override;
 
     void SetHighlighted(bool on) { highlighted = on; }
     // Highlighted, enabled and on an active object.
-    bool isShowing() const { return highlighted && width > 0 && isActiveAndEnabled(); }
+    bool isShowing() const { return highlighted && width > 0 && isEnabledInHierarchy(); }
 
 private:
     RenderRegistry* _registry = nullptr;

@@ -6,10 +6,10 @@
 namespace engine {
 
 void ParticleSimulation::Tick(FrameStage stage) {
-    if (stage != FrameStage::LateUpdate) return;
+    if (stage != FrameStage::AfterUpdate) return;
     const float dt = Time::deltaTime();
     for (const auto& entry : systems.entries()) {
-        if (entry.item->isActiveAndEnabled()) entry.item->Simulate(dt);
+        if (entry.item->isEnabledInHierarchy()) entry.item->Simulate(dt);
     }
 }
 

@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/render/ParticleSimulation.h"
 
 namespace engine {
@@ -24,12 +24,12 @@ Color Multiply(const Color& a, const Color& b) {
 
 ParticleSystem::ParticleSystem() : _random(1) {}
 
-void ParticleSystem::Awake() {
+void ParticleSystem::OnCreate() {
     _simulation = &Engine::Current()->Service<ParticleSimulation>();
     _simulation->systems.Add(*this);
     _random = RandomState(_simulation->NextSeed());
     _particles.reserve(static_cast<std::size_t>(std::max(maxParticles, 0)));
-    if (playOnAwake) Play();
+    if (playOnCreate) Play();
 }
 
 void ParticleSystem::OnDestroy() {
@@ -96,7 +96,7 @@ void ParticleSystem::Simulate(float dt) {
     if (_emitting) EmitForCycle(dt);
     if (destroyWhenPlayed && _played && !isPlaying()) {
         _played = false;
-        Destroy(gameObject());
+        Destroy(sceneObject());
     }
 }
 

@@ -26,7 +26,7 @@ class ParticleSystem : public Component {
 public:
     MeshKind mesh = MeshKind::Cube;
     Material material;
-    bool playOnAwake = false;
+    bool playOnCreate = false;
     bool looping = false;
     // Once played and every particle has died, the effect's object is destroyed: a burst left behind by
     // an object that is gone cleans up after itself.
@@ -55,7 +55,7 @@ public:
     void Fields(V& v) {
         v("mesh", mesh);
         v("material", material);
-        v("playOnAwake", playOnAwake);
+        v("playOnCreate", playOnCreate);
         v("looping", looping);
         v("destroyWhenPlayed", destroyWhenPlayed);
         v("duration", duration);
@@ -80,7 +80,7 @@ public:
     }
 
     ParticleSystem();
-    void Awake() override;
+    void OnCreate() override;
     void OnDestroy() override;
 
     // Starts a new emission cycle with its burst at once; particles still alive play on.

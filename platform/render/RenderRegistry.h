@@ -9,7 +9,7 @@ namespace engine {
 class MeshRenderer;
 class Outline;
 
-// The renderers and outlines of the running scene, from their Awake to their OnDestroy. The renderers
+// The renderers and outlines of the running scene, from their OnCreate to their OnDestroy. The renderers
 // keep their instances from frame to frame.
 class RenderRegistry : public EngineService {
 public:

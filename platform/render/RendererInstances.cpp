@@ -4,7 +4,7 @@
 #include <cstring>
 #include <functional>
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace engine {
@@ -13,7 +13,7 @@ namespace {
 constexpr std::size_t kPrefetchAhead = 8;
 constexpr std::uint32_t kTopGroup = 0;
 
-std::uint64_t KeyOf(const GameObject& object) {
+std::uint64_t KeyOf(const SceneObject& object) {
     const HandleId id = ObjectHandle(&object).id();
     return std::uint64_t{id.index} << 32 | id.generation;
 }
@@ -79,7 +79,7 @@ bool RendererInstances::WorldOf(const MeshRenderer& renderer, Matrix4x4& world) 
 
 void RendererInstances::Refresh(std::span<const OutlineMark> marks) {
     NoteOutlineChanges(marks);
-    const std::uint64_t activation = GameObject::activationStamp();
+    const std::uint64_t activation = SceneObject::activationStamp();
     const bool activityChanged = activation != _activationStamp;
     _activationStamp = activation;
     _recheck.resize(_groups.size());
@@ -106,7 +106,7 @@ void RendererInstances::Refresh(std::span<const OutlineMark> marks) {
 void RendererInstances::Refresh(const MeshRenderer& renderer, RendererSlot& slot,
                                 std::span<const OutlineMark> marks, bool activityChanged) {
     const bool placed = slot.group != RendererSlot::kNoGroup;
-    if (activityChanged || !placed) slot.active = renderer.gameObject().activeInHierarchy();
+    if (activityChanged || !placed) slot.active = renderer.sceneObject().enabledInHierarchy();
     const Color& color = renderer.material.color;
     if (!renderer.enabled || !slot.active || color.a <= 0) {
         if (slot.pooled) Leave(slot);
@@ -123,7 +123,7 @@ void RendererInstances::Refresh(const MeshRenderer& renderer, RendererSlot& slot
     }
     if (placement == Placement::Same && SameBits(slot.color, color) && slot.symbol == renderer.symbol) return;
     MeshInstance& instance = _groups[slot.group]->Pool(slot.mesh, slot.transparent).Edit(slot.index);
-    if (placement == Placement::Moved) instance.world = LocalMatrix(renderer.gameObject().transform()).m;
+    if (placement == Placement::Moved) instance.world = LocalMatrix(renderer.sceneObject().transform()).m;
     instance.color = slot.color = color;
     slot.symbol = renderer.symbol;
     instance.symbol = DrawnSymbol(renderer.symbol);
@@ -131,7 +131,7 @@ void RendererInstances::Refresh(const MeshRenderer& renderer, RendererSlot& slot
 
 void RendererInstances::CheckParent(RendererGroup& group) const {
     if (&group == _groups[kTopGroup].get()) return;  // its members are their own parents
-    const GameObject* parent = group.parent.Get();
+    const SceneObject* parent = group.parent.Get();
     if (!parent) {
         group.gone = group.recheck = true;
         return;
@@ -168,7 +168,7 @@ void RendererInstances::NoteOutlineChanges(std::span<const OutlineMark> marks) {
 }
 
 RendererInstances::Placement RendererInstances::Place(const MeshRenderer& renderer, RendererSlot& slot) {
-    const Transform& transform = renderer.gameObject().transform();
+    const Transform& transform = renderer.sceneObject().transform();
     const Transform* parent = transform.parent();
     const bool placed = slot.group != RendererSlot::kNoGroup;
     if (!placed || _groups[slot.group]->gone || _groups[slot.group]->parentTransform != parent) {
@@ -185,7 +185,7 @@ RendererInstances::Placement RendererInstances::Place(const MeshRenderer& render
 
 void RendererInstances::Join(const MeshRenderer& renderer, RendererSlot& slot,
                              std::span<const OutlineMark> marks) {
-    const Transform& transform = renderer.gameObject().transform();
+    const Transform& transform = renderer.sceneObject().transform();
     slot.color = renderer.material.color;
     slot.symbol = renderer.symbol;
     slot.outline = marks.empty() ? 0.0f : WidthIn(marks, &renderer);
@@ -216,7 +216,7 @@ void RendererInstances::LeaveGroup(RendererSlot& slot) {
 
 std::uint32_t RendererInstances::GroupFor(const Transform* parent) {
     if (!parent) return kTopGroup;
-    const std::uint64_t key = KeyOf(parent->gameObject());
+    const std::uint64_t key = KeyOf(parent->sceneObject());
     if (const auto it = _groupOfParent.find(key); it != _groupOfParent.end()) return it->second;
     std::uint32_t index;
     if (_freeGroups.empty()) {
@@ -227,7 +227,7 @@ std::uint32_t RendererInstances::GroupFor(const Transform* parent) {
         _freeGroups.pop_back();
     }
     auto group = std::make_unique<RendererGroup>();
-    group->parent = ObjectHandle(&parent->gameObject());
+    group->parent = ObjectHandle(&parent->sceneObject());
     group->key = key;
     group->parentTransform = parent;
     group->parentWorld = parent->localToWorldMatrix();

@@ -1,7 +1,7 @@
 #include "platform/render_gl/GlPipeline.h"
 
 #include "platform/engine/Camera.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/render/BuiltInMeshes.h"
 

@@ -58,7 +58,7 @@ void GlRenderer::Tick(FrameStage stage) {
 const Camera* GlRenderer::MainCamera() {
     // Looking the camera up scans every component; the one found stays until it stops qualifying.
     const Camera* cached = _camera.Get();
-    if (cached && cached->isMain && cached->isActiveAndEnabled()) return cached;
+    if (cached && cached->isMain && cached->isEnabledInHierarchy()) return cached;
     const Camera* found = Camera::main();
     _camera = ComponentHandle<Camera>(found);
     return found;

@@ -44,7 +44,7 @@ void PublisherSdk::NotifyLevelFailed(std::int64_t level) {
 }
 
 void PublisherSdk::Tick(FrameStage stage) {
-    if (stage != FrameStage::LateUpdate || !_initialized) {
+    if (stage != FrameStage::AfterUpdate || !_initialized) {
         return;
     }
     if (!_ready && Time::frameCount() > _initializedInFrame) {

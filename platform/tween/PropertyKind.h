@@ -14,7 +14,7 @@ struct ValuePair {
 
 // A tween of one property named at compile time by an accessor:
 //   struct { using Target = T; using Value = V; static V Get(const T&); static void Set(T&, const V&); };
-// Target is a GameObject, a Transform or a component; Value is float, Vector2, Vector3 or Quaternion.
+// Target is a SceneObject, a Transform or a component; Value is float, Vector2, Vector3 or Quaternion.
 template <class Accessor>
 struct PropertyKind {
     using Target = typename Accessor::Target;

@@ -25,18 +25,18 @@ SequenceHandle SequenceHandle::Insert(float at, TweenHandle tween) const {
     return *this;
 }
 
-SequenceHandle SequenceHandle::AppendInterval(float seconds) const {
-    if (TweenService* service = TweenService::Find()) service->AppendInterval(*this, seconds);
+SequenceHandle SequenceHandle::AppendWait(float seconds) const {
+    if (TweenService* service = TweenService::Find()) service->AppendWait(*this, seconds);
     return *this;
 }
 
-SequenceHandle SequenceHandle::AppendCallback(std::function<void()> callback) const {
+SequenceHandle SequenceHandle::AppendCall(std::function<void()> callback) const {
     if (TweenService* service = TweenService::Find())
         service->PlaceCallback(*this, std::move(callback), TweenService::Placement::Append);
     return *this;
 }
 
-SequenceHandle SequenceHandle::InsertCallback(float at, std::function<void()> callback) const {
+SequenceHandle SequenceHandle::InsertCall(float at, std::function<void()> callback) const {
     if (TweenService* service = TweenService::Find())
         service->PlaceCallback(*this, std::move(callback), TweenService::Placement::Insert, at);
     return *this;

@@ -18,10 +18,10 @@ public:
     // At the same time as the last tween or callback placed.
     SequenceHandle Join(TweenHandle tween) const;
     SequenceHandle Insert(float at, TweenHandle tween) const;
-    SequenceHandle AppendInterval(float seconds) const;
-    SequenceHandle AppendCallback(std::function<void()> callback) const;
+    SequenceHandle AppendWait(float seconds) const;
+    SequenceHandle AppendCall(std::function<void()> callback) const;
     // At `at` seconds into the timeline, which it lengthens when it lies past the end.
-    SequenceHandle InsertCallback(float at, std::function<void()> callback) const;
+    SequenceHandle InsertCall(float at, std::function<void()> callback) const;
 };
 
 }  // namespace engine

@@ -19,28 +19,28 @@ void TweenHandle::Complete() const {
     if (TweenService* service = TweenService::Find()) service->Complete(*this);
 }
 
-TweenHandle TweenHandle::SetEase(Ease ease) const {
-    if (TweenService* service = TweenService::Find()) service->SetEase(*this, ease);
+TweenHandle TweenHandle::WithEase(Ease ease) const {
+    if (TweenService* service = TweenService::Find()) service->WithEase(*this, ease);
     return *this;
 }
 
-TweenHandle TweenHandle::SetDelay(float seconds) const {
-    if (TweenService* service = TweenService::Find()) service->SetDelay(*this, seconds);
+TweenHandle TweenHandle::WithDelay(float seconds) const {
+    if (TweenService* service = TweenService::Find()) service->WithDelay(*this, seconds);
     return *this;
 }
 
-TweenHandle TweenHandle::SetLoops(int count, LoopType type) const {
-    if (TweenService* service = TweenService::Find()) service->SetLoops(*this, count, type);
+TweenHandle TweenHandle::Repeat(int count, LoopType type) const {
+    if (TweenService* service = TweenService::Find()) service->Repeat(*this, count, type);
     return *this;
 }
 
-TweenHandle TweenHandle::SetSpeedBased(bool speedBased) const {
-    if (TweenService* service = TweenService::Find()) service->SetSpeedBased(*this, speedBased);
+TweenHandle TweenHandle::SpeedBased(bool speedBased) const {
+    if (TweenService* service = TweenService::Find()) service->SpeedBased(*this, speedBased);
     return *this;
 }
 
-TweenHandle TweenHandle::SetId(std::string_view id) const {
-    if (TweenService* service = TweenService::Find()) service->SetId(*this, id);
+TweenHandle TweenHandle::WithId(std::string_view id) const {
+    if (TweenService* service = TweenService::Find()) service->WithId(*this, id);
     return *this;
 }
 

@@ -24,15 +24,15 @@ public:
     // Sends the tween to its end value at once and runs its completion.
     void Complete() const;
 
-    TweenHandle SetEase(Ease ease) const;
+    TweenHandle WithEase(Ease ease) const;
     // The tween reads its start value when the delay ends.
-    TweenHandle SetDelay(float seconds) const;
+    TweenHandle WithDelay(float seconds) const;
     // A negative count loops endlessly.
-    TweenHandle SetLoops(int count, LoopType type = LoopType::Restart) const;
+    TweenHandle Repeat(int count, LoopType type = LoopType::Restart) const;
     // The duration given at creation becomes a speed in units (degrees for rotations) per second; the
     // duration is distance / speed, taken when the tween starts.
-    TweenHandle SetSpeedBased(bool speedBased = true) const;
-    TweenHandle SetId(std::string_view id) const;
+    TweenHandle SpeedBased(bool speedBased = true) const;
+    TweenHandle WithId(std::string_view id) const;
     TweenHandle OnComplete(std::function<void()> callback) const;
 
     std::uint32_t slot() const { return _slot; }

@@ -47,8 +47,8 @@ void TweenService::Place(TweenHandle sequenceHandle, TweenHandle tween, Placemen
     Retire(*child);
 }
 
-void TweenService::AppendInterval(TweenHandle sequenceHandle, float seconds) {
-    if (Sequence* sequence = BuildableSequence(sequenceHandle, "AppendInterval"))
+void TweenService::AppendWait(TweenHandle sequenceHandle, float seconds) {
+    if (Sequence* sequence = BuildableSequence(sequenceHandle, "AppendWait"))
         sequence->AddInterval(seconds);
 }
 

@@ -55,15 +55,15 @@ public:
     // Kills every tween with this id without completing it; returns how many.
     int Kill(std::string_view id);
 
-    void SetEase(TweenHandle handle, Ease ease);
-    void SetDelay(TweenHandle handle, float seconds);
-    void SetLoops(TweenHandle handle, int count, LoopType type);
-    void SetSpeedBased(TweenHandle handle, bool speedBased);
-    void SetId(TweenHandle handle, std::string_view id);
+    void WithEase(TweenHandle handle, Ease ease);
+    void WithDelay(TweenHandle handle, float seconds);
+    void Repeat(TweenHandle handle, int count, LoopType type);
+    void SpeedBased(TweenHandle handle, bool speedBased);
+    void WithId(TweenHandle handle, std::string_view id);
     void OnComplete(TweenHandle handle, std::function<void()> callback);
 
     void Place(TweenHandle sequence, TweenHandle tween, Placement placement, float at = 0);
-    void AppendInterval(TweenHandle sequence, float seconds);
+    void AppendWait(TweenHandle sequence, float seconds);
     void PlaceCallback(TweenHandle sequence, std::function<void()> callback, Placement placement, float at = 0);
 
     // Tweens that are waiting or playing, not counting those inside sequences.

@@ -21,37 +21,37 @@ TweenRecord* TweenService::Unstarted(TweenHandle handle, std::string_view option
     return record;
 }
 
-void TweenService::SetEase(TweenHandle handle, Ease ease) {
-    if (TweenRecord* record = Unstarted(handle, "SetEase")) record->ease = ease;
+void TweenService::WithEase(TweenHandle handle, Ease ease) {
+    if (TweenRecord* record = Unstarted(handle, "WithEase")) record->ease = ease;
 }
 
-void TweenService::SetDelay(TweenHandle handle, float seconds) {
-    if (TweenRecord* record = Unstarted(handle, "SetDelay")) record->position = -std::max(0.0f, seconds);
+void TweenService::WithDelay(TweenHandle handle, float seconds) {
+    if (TweenRecord* record = Unstarted(handle, "WithDelay")) record->position = -std::max(0.0f, seconds);
 }
 
-void TweenService::SetLoops(TweenHandle handle, int count, LoopType type) {
-    if (TweenRecord* record = Unstarted(handle, "SetLoops")) {
+void TweenService::Repeat(TweenHandle handle, int count, LoopType type) {
+    if (TweenRecord* record = Unstarted(handle, "Repeat")) {
         record->loops = count < 0 ? std::int16_t{-1} : static_cast<std::int16_t>(std::clamp(count, 1, 32767));
         record->loopType = type;
         record->SetCycle(0);
     }
 }
 
-void TweenService::SetSpeedBased(TweenHandle handle, bool speedBased) {
-    TweenRecord* record = Unstarted(handle, "SetSpeedBased");
+void TweenService::SpeedBased(TweenHandle handle, bool speedBased) {
+    TweenRecord* record = Unstarted(handle, "SpeedBased");
     if (!record) return;
     if (record->isSequence) {
-        Debug::LogError("SetSpeedBased ignored: a sequence takes its length from its tweens");
+        Debug::LogError("SpeedBased ignored: a sequence takes its length from its tweens");
         return;
     }
-    if (speedBased && record->duration <= 0) Debug::LogError("SetSpeedBased: the speed must be above 0");
+    if (speedBased && record->duration <= 0) Debug::LogError("SpeedBased: the speed must be above 0");
     record->speedBased = speedBased;
 }
 
-void TweenService::SetId(TweenHandle handle, std::string_view id) {
+void TweenService::WithId(TweenHandle handle, std::string_view id) {
     const TweenRecord* record = Lookup(handle);
     if (!record || record->state == TweenState::Dead) {
-        Debug::LogError("SetId ignored: the tween is no longer running");
+        Debug::LogError("WithId ignored: the tween is no longer running");
         return;
     }
     _slots[handle.slot()].idKey = Intern(id);

@@ -3,7 +3,7 @@
 #include <type_traits>
 
 #include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/TweenRecord.h"
 
@@ -13,7 +13,7 @@ namespace engine {
 // handle and dies once it stops resolving.
 template <class T>
 concept TweenTargetType =
-    std::is_same_v<T, GameObject> || std::is_same_v<T, Transform> || std::is_base_of_v<Component, T>;
+    std::is_same_v<T, SceneObject> || std::is_same_v<T, Transform> || std::is_base_of_v<Component, T>;
 
 template <TweenTargetType T>
 constexpr TargetKind TargetKindOf() {
@@ -23,19 +23,19 @@ constexpr TargetKind TargetKindOf() {
 template <TweenTargetType T>
 HandleId TargetIdOf(const T& target) {
     if constexpr (std::is_same_v<T, Transform>) {
-        return target.gameObject().id();
+        return target.sceneObject().id();
     } else {
         return target.id();
     }
 }
 
-// The subject is what the target's table resolved to: a GameObject* or a Component*.
+// The subject is what the target's table resolved to: a SceneObject* or a Component*.
 template <TweenTargetType T>
 T& SubjectAs(void* subject) {
-    if constexpr (std::is_same_v<T, GameObject>) {
-        return *static_cast<GameObject*>(subject);
+    if constexpr (std::is_same_v<T, SceneObject>) {
+        return *static_cast<SceneObject*>(subject);
     } else if constexpr (std::is_same_v<T, Transform>) {
-        return static_cast<GameObject*>(subject)->transform();
+        return static_cast<SceneObject*>(subject)->transform();
     } else {
         return *static_cast<T*>(static_cast<Component*>(subject));
     }

@@ -21,7 +21,7 @@ namespace engine {
 
 // Starting tweens. Each tween starts from the value it reads when it first advances (after its delay),
 // eases out-quad unless told otherwise, and dies with the object its target belongs to:
-//   Tweens::Move(transform, end, 0.5f).SetEase(Ease::OutBack).SetDelay(0.1f).OnComplete(fn);
+//   Tweens::Move(transform, end, 0.5f).WithEase(Ease::OutBack).WithDelay(0.1f).OnComplete(fn);
 // Other libraries add their own shortcuts through Property (a compile-time accessor, the fast path) or
 // To (plain getter and setter functions) on their own components.
 class Tweens {

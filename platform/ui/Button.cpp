@@ -1,14 +1,14 @@
 #include "platform/ui/Button.h"
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 
 namespace engine {
 
-void Button::Awake() {
-    if (!targetGraphic) targetGraphic = ComponentHandle<Graphic>(GetComponent<Graphic>());
+void Button::OnCreate() {
+    if (!targetGraphic) targetGraphic = ComponentHandle<Graphic>(Find<Graphic>());
 }
 
-void Button::LateUpdate() {
+void Button::OnAfterUpdate() {
     // Polled, because the game flips `interactable` directly.
     if (Graphic* graphic = targetGraphic.Get()) {
         graphic->SetTint(!interactable ? disabledColor : _pressed ? pressedColor : normalColor);
@@ -24,7 +24,7 @@ void Button::OnUiRelease(const PointerEventData&) {
 }
 
 void Button::OnUiClick(const PointerEventData&) {
-    onClick.Invoke();
+    onClick.Raise();
 }
 
 }  // namespace engine

@@ -32,8 +32,8 @@ public:
         v("onClick", onClick);
     }
 
-    void Awake() override;
-    void LateUpdate() override;
+    void OnCreate() override;
+    void OnAfterUpdate() override;
 
     void SetInteractable(bool value) { interactable = value; }
     bool isPressed() const { return _pressed; }

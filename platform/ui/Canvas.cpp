@@ -5,7 +5,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/ui/CanvasRegistry.h"
 #include "platform/ui/EventSystem.h"
@@ -14,13 +14,13 @@
 
 namespace engine {
 
-void Canvas::Awake() {
+void Canvas::OnCreate() {
     if (transform().parent()) {
-        Debug::LogWarning("Canvas \"" + gameObject().Path() +
+        Debug::LogWarning("Canvas \"" + sceneObject().Path() +
                           "\" is not a top-level object; its children will not sit on screen pixels");
     }
-    RectTransform* rect = GetComponent<RectTransform>();
-    if (!rect) rect = &gameObject().AddComponent<RectTransform>();
+    RectTransform* rect = Find<RectTransform>();
+    if (!rect) rect = &sceneObject().AddComponent<RectTransform>();
     rect->SetAnchorMin({0, 0});
     rect->SetAnchorMax({0, 0});
     rect->SetPivot({0, 0});
@@ -65,7 +65,7 @@ Vector2 Canvas::size() const {
 }
 
 RectTransform& Canvas::rectTransform() const {
-    return *GetComponent<RectTransform>();
+    return *Find<RectTransform>();
 }
 
 void Canvas::Refresh() {

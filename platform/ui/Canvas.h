@@ -33,7 +33,7 @@ public:
         v("sortingOrder", sortingOrder);
     }
 
-    void Awake() override;
+    void OnCreate() override;
     void OnDestroy() override;
 
     // Screen pixels per reference unit for the current screen size.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/ui/Canvas.h"
 
 namespace engine {
@@ -18,10 +18,10 @@ void CanvasRegistry::Remove(Canvas& canvas) {
 std::vector<Canvas*> CanvasRegistry::DrawOrder() {
     std::vector<Canvas*> out;
     for (Canvas* canvas : _canvases.Get()) {
-        if (!canvas->isActiveAndEnabled()) continue;
+        if (!canvas->isEnabledInHierarchy()) continue;
         // A canvas inside another one is drawn as part of the outer tree.
         const Transform* parent = canvas->transform().parent();
-        if (parent && parent->gameObject().GetComponentInParent<Canvas>()) continue;
+        if (parent && parent->sceneObject().FindInParent<Canvas>()) continue;
         canvas->Refresh();
         out.push_back(canvas);
     }

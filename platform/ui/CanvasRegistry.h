@@ -9,7 +9,7 @@ namespace engine {
 
 class Canvas;
 
-// The canvases of the running engine, from their Awake to their OnDestroy.
+// The canvases of the running engine, from their OnCreate to their OnDestroy.
 class CanvasRegistry : public EngineService {
 public:
     void Add(Canvas& canvas);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/ui/CanvasRegistry.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/InputField.h"
@@ -30,7 +30,7 @@ Graphic* EventSystem::RaycastTopmost(Vector2 screen) const {
     return nullptr;
 }
 
-bool EventSystem::IsPointerOverGameObject(int fingerId) const {
+bool EventSystem::IsPointerOverUi(int fingerId) const {
     for (const Touch& touch : Input::touches()) {
         if (touch.fingerId == fingerId) return RaycastTopmost(touch.position) != nullptr;
     }
@@ -41,8 +41,8 @@ Component* EventSystem::HandlerAt(Vector2 screen) const {
     const Graphic* hit = RaycastTopmost(screen);
     if (!hit) return nullptr;
     for (const Transform* t = &hit->transform(); t; t = t->parent()) {
-        for (Component* component : t->gameObject().GetComponents<Component>()) {
-            if (AsHandler(component) && component->isActiveAndEnabled()) return component;
+        for (Component* component : t->sceneObject().FindAll<Component>()) {
+            if (AsHandler(component) && component->isEnabledInHierarchy()) return component;
         }
     }
     return nullptr;

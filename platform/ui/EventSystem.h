@@ -25,7 +25,7 @@ public:
     // The topmost graphic under the point that takes the pointer (raycastTarget on), or nullptr.
     Graphic* RaycastTopmost(Vector2 screen) const;
     // Whether the finger's touch of this frame lies over an element that takes the pointer.
-    bool IsPointerOverGameObject(int fingerId = 0) const;
+    bool IsPointerOverUi(int fingerId = 0) const;
     // The component a touch at this point reaches, or nullptr (see UiPointerHandler).
     Component* HandlerAt(Vector2 screen) const;
 

@@ -3,14 +3,14 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/ui/ScreenFrame.h"
 
 namespace engine {
 
-void FloatingJoystick::Start() {
+void FloatingJoystick::OnStart() {
     // A press may have come in before the first frame of a joystick made during the last one.
-    if (RectTransform* bg = background.Get(); bg && !_held) bg->gameObject().SetActive(false);
+    if (RectTransform* bg = background.Get(); bg && !_held) bg->sceneObject().SetEnabled(false);
 }
 
 void FloatingJoystick::OnUiPress(const PointerEventData& pointer) {
@@ -18,7 +18,7 @@ void FloatingJoystick::OnUiPress(const PointerEventData& pointer) {
     if (RectTransform* bg = background.Get()) {
         const float z = bg->transform().position().z;
         bg->transform().SetPosition({pointer.position.x, pointer.position.y, z});
-        bg->gameObject().SetActive(true);
+        bg->sceneObject().SetEnabled(true);
     }
     Follow(pointer.position);
 }
@@ -31,7 +31,7 @@ void FloatingJoystick::OnUiRelease(const PointerEventData&) {
     _held = false;
     _input = {};
     if (RectTransform* knob = handle.Get()) knob->SetAnchoredPosition({});
-    if (RectTransform* bg = background.Get()) bg->gameObject().SetActive(false);
+    if (RectTransform* bg = background.Get()) bg->sceneObject().SetEnabled(false);
 }
 
 void FloatingJoystick::Follow(Vector2 screen) {

@@ -39,7 +39,7 @@ public:
         v("snapY", snapY);
     }
 
-    void Start() override;
+    void OnStart() override;
 
     float Horizontal() const;
     float Vertical() const;

@@ -1,12 +1,12 @@
 #include "platform/ui/Graphic.h"
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/ui/RectTransform.h"
 
 namespace engine {
 
-void Graphic::Awake() {
-    if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
+void Graphic::OnCreate() {
+    if (!Find<RectTransform>()) sceneObject().AddComponent<RectTransform>();
 }
 
 Color Graphic::drawColor() const {
@@ -14,11 +14,11 @@ Color Graphic::drawColor() const {
 }
 
 RectTransform& Graphic::rectTransform() const {
-    return *GetComponent<RectTransform>();
+    return *Find<RectTransform>();
 }
 
 bool Graphic::Raycast(Vector2 screen) const {
-    const RectTransform* rect = GetComponent<RectTransform>();
+    const RectTransform* rect = Find<RectTransform>();
     return rect && rect->ContainsScreenPoint(screen);
 }
 

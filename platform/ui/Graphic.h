@@ -22,7 +22,7 @@ public:
         v("raycastTarget", raycastTarget);
     }
 
-    void Awake() override;
+    void OnCreate() override;
 
     float alpha() const { return color.a; }
     void SetAlpha(float alpha) { color.a = alpha; }

@@ -1,6 +1,6 @@
 #include "platform/ui/InputField.h"
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Input.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Utf8Text.h"
@@ -21,7 +21,7 @@ std::size_t CodePointCount(const std::string& text) {
 }
 }  // namespace
 
-void InputField::Awake() {
+void InputField::OnCreate() {
     Show();
 }
 
@@ -34,7 +34,7 @@ void InputField::SetText(std::string text) {
     if (text == _text) return;
     _text = std::move(text);
     Show();
-    onValueChanged.Invoke(_text);
+    onValueChanged.Raise(_text);
 }
 
 void InputField::ActivateInputField() {
@@ -47,14 +47,14 @@ void InputField::EndEdit() {
     if (!_focused) return;
     _focused = false;
     if (EventSystem::current().selected() == this) EventSystem::current().Select(nullptr);
-    onEndEdit.Invoke(_text);
+    onEndEdit.Raise(_text);
 }
 
 void InputField::OnUiClick(const PointerEventData&) {
     ActivateInputField();
 }
 
-void InputField::Update() {
+void InputField::OnUpdate() {
     if (!_focused) return;
     std::string edited = _text + Printable(Input::inputString());
     if (characterLimit > 0) {

@@ -33,8 +33,8 @@ public:
         v("text", _text);
     }
 
-    void Awake() override;
-    void Update() override;
+    void OnCreate() override;
+    void OnUpdate() override;
 
     const std::string& text() const { return _text; }
     void SetText(std::string text);

@@ -1,17 +1,17 @@
 #include "platform/ui/RectTransform.h"
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/ui/ScreenFrame.h"
 
 namespace engine {
 
-void RectTransform::Awake() {
+void RectTransform::OnCreate() {
     Refresh();
 }
 
 RectTransform* RectTransform::ParentRect() const {
     const Transform* parent = transform().parent();
-    return parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+    return parent ? parent->sceneObject().Find<RectTransform>() : nullptr;
 }
 
 UiRect RectTransform::rect() const {
@@ -59,7 +59,7 @@ void RectTransform::Apply() {
 
 void RectTransform::RefreshChildren() {
     for (Transform* child : transform().children()) {
-        if (auto* rt = child->gameObject().GetComponent<RectTransform>()) {
+        if (auto* rt = child->sceneObject().Find<RectTransform>()) {
             rt->Refresh();
         }
     }

@@ -25,7 +25,7 @@ public:
         v("sizeDelta", _sizeDelta);
     }
 
-    void Awake() override;
+    void OnCreate() override;
 
     Vector2 anchorMin() const { return _anchorMin; }
     Vector2 anchorMax() const { return _anchorMax; }

@@ -9,7 +9,7 @@ class Graphic;
 class RectTransform;
 
 // The UI's tween shortcuts, chained like the library's own: UiTweens::AnchorPosY(menu, 0,
-// 300).SetSpeedBased(). Distances, and so speeds, are in reference units.
+// 300).SpeedBased(). Distances, and so speeds, are in reference units.
 class UiTweens {
 public:
     static TweenHandle AnchorPos(RectTransform& target, const Vector2& end, float duration);

@@ -6,7 +6,7 @@
 #include "app/runner/InputRecorder.h"
 #include "app/runner/ScriptPlayer.h"
 #include "platform/engine/Component.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Input.h"
 
 namespace {
@@ -30,7 +30,7 @@ public:
 class InputLog : public engine::Component {
 public:
     std::vector<std::string> seen;
-    void Update() override {
+    void OnUpdate() override {
         for (const auto& t : engine::Input::touches()) {
             seen.push_back(std::to_string(engine::Time::frameCount()) + ":" + std::to_string(static_cast<int>(t.phase)) +
                            "@" + std::to_string(static_cast<int>(t.position.x)));
@@ -56,7 +56,7 @@ protected:
     FakeHost host;
     std::ostringstream out;
     std::string error;
-    InputLog& log = engine::GameObject::Create("log").AddComponent<InputLog>();
+    InputLog& log = engine::SceneObject::Create("log").AddComponent<InputLog>();
 };
 
 TEST_F(ScriptPlayerTest, TapsGoDownInOneFrameAndUpInTheNext) {
@@ -98,7 +98,7 @@ TEST_F(ScriptPlayerTest, ARecordedRunReplaysTheSameInputs) {
     log.seen.clear();
     engine.reset();
     engine = std::make_unique<engine::Engine>(engine::EngineConfig{42});
-    InputLog& replayLog = engine::GameObject::Create("log").AddComponent<InputLog>();
+    InputLog& replayLog = engine::SceneObject::Create("log").AddComponent<InputLog>();
     auto parsed = runner::ParseScript(recorded);
     ASSERT_EQ(parsed.error, "") << recorded;
     runner::ScriptPlayer player(parsed.commands, *engine, host, out);

@@ -8,7 +8,7 @@
 #include "app/voxelsort/StateDump.h"
 #include "game/levels/LevelController.h"
 #include "game/puzzle/SlotController.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/SceneManager.h"
 #include "tools/levels/GameSession.h"
 
@@ -29,8 +29,8 @@ protected:
     }
 
     static game::SlotController* Board() {
-        engine::GameObject* level = game::LevelController::Instance()->CurrentLevelObject();
-        return level ? level->GetComponentInChildren<game::SlotController>() : nullptr;
+        engine::SceneObject* level = game::LevelController::Instance()->CurrentLevelObject();
+        return level ? level->FindInChildren<game::SlotController>() : nullptr;
     }
 };
 

@@ -22,7 +22,7 @@ protected:
     game::GameController& game() const { return *game::GameController::Instance(); }
     game::GameData& record() const { return game().GetGameData(); }
     // What the level controller announces one frame after it has built a level.
-    void AnnounceLevelLoaded() const { game::LevelController::Instance()->onLevelLoaded.Invoke(); }
+    void AnnounceLevelLoaded() const { game::LevelController::Instance()->onLevelLoaded.Raise(); }
 };
 
 }  // namespace game_tests

@@ -19,13 +19,13 @@ void GameSceneTest::Load(std::string_view objects) {
         << (logs().empty() ? std::string() : logs().back().message);
 }
 
-engine::GameObject& GameSceneTest::Object(std::string_view path) const {
+engine::SceneObject& GameSceneTest::Object(std::string_view path) const {
     const std::string_view root = path.substr(0, path.find('/'));
-    for (engine::GameObject* object : engine->activeScene().rootObjects()) {
+    for (engine::SceneObject* object : engine->activeScene().rootObjects()) {
         if (object->name() != root) continue;
         if (root.size() == path.size()) return *object;
         if (engine::Transform* child = object->transform().Find(path.substr(root.size() + 1))) {
-            return child->gameObject();
+            return child->sceneObject();
         }
     }
     ADD_FAILURE() << "no object at " << path;

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "EngineFixture.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 
 namespace game_tests {
 
@@ -16,10 +16,10 @@ protected:
     // Loads the top-level nodes (a JSON array) into the active scene; a faulty document fails the test.
     void Load(std::string_view objects);
     // The object at a path of names from a top-level object ("Canvas/Hand").
-    engine::GameObject& Object(std::string_view path) const;
+    engine::SceneObject& Object(std::string_view path) const;
     template <class T>
     T& Get(std::string_view path) const {
-        T* component = Object(path).GetComponent<T>();
+        T* component = Object(path).Find<T>();
         if (!component) ADD_FAILURE() << "no such component at " << path;
         return *component;
     }

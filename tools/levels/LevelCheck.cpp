@@ -8,7 +8,7 @@
 #include "game/puzzle/VoxelModelImporter.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/DocumentError.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/vox/VoxReader.h"
 #include "tools/levels/LevelFacts.h"
 #include "tools/levels/PaletteCheck.h"
@@ -30,7 +30,7 @@ std::shared_ptr<T> LoadData(const std::string& path, std::string& error) {
 
 // The model files of the reward model: each must read and hold voxels.
 void CheckModel(const game::VoxelModel& model, const std::string& name, std::vector<std::string>& faults) {
-    const auto importers = model.gameObject().GetComponentsInChildren<game::VoxelModelImporter>(true);
+    const auto importers = model.sceneObject().FindAllInChildren<game::VoxelModelImporter>(true);
     if (importers.empty())
         faults.push_back(name + ": the reward model imports no .vox file (no VoxelModelImporter)");
     for (const game::VoxelModelImporter* importer : importers) {
@@ -76,7 +76,7 @@ std::vector<std::string> LevelCheck::CheckLevel(const std::string& path) {
     if (facts.slots < 2)
         faults.push_back(name + ": the board has " + std::to_string(facts.slots) +
                          " slots; a move needs two");
-    const auto* controller = root->gameObject().GetComponentInChildren<game::SlotController>(true);
+    const auto* controller = root->sceneObject().FindInChildren<game::SlotController>(true);
     if (!controller) {
         faults.push_back(name + ": the template has no SlotController");
         return faults;

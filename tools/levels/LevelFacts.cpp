@@ -9,7 +9,7 @@
 #include "game/puzzle/VoxelModel.h"
 #include "game/puzzle/VoxelModelImporter.h"
 #include "platform/engine/FieldVisitors.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/vox/VoxModel.h"
 
 namespace levels {
@@ -18,7 +18,7 @@ LevelFacts ReadLevelFacts(const game::LevelData& level) {
     LevelFacts facts;
     const game::LevelObject* root = level.levelObject.Get();
     if (!root) return facts;
-    for (const game::Slot* slot : root->gameObject().GetComponentsInChildren<game::Slot>(true)) {
+    for (const game::Slot* slot : root->sceneObject().FindAllInChildren<game::Slot>(true)) {
         ++facts.slots;
         facts.capacity = std::max(facts.capacity, slot->MaxBlockCount());
         // The palette is the slot's own editor field; its dump spells each colour the same way.
@@ -31,12 +31,12 @@ LevelFacts ReadLevelFacts(const game::LevelData& level) {
     }
     facts.colors = static_cast<int>(facts.palette.size());
     const game::SlotController* controller =
-        root->gameObject().GetComponentInChildren<game::SlotController>(true);
+        root->sceneObject().FindInChildren<game::SlotController>(true);
     if (!controller) return facts;
     facts.voxelMultiplier = controller->VoxelMultiplier();
     if (const game::VoxelModel* model = controller->VoxelModel()) {
         for (const auto* importer :
-             model->gameObject().GetComponentsInChildren<game::VoxelModelImporter>(true)) {
+             model->sceneObject().FindAllInChildren<game::VoxelModelImporter>(true)) {
             if (const engine::VoxModel* vox = game::VoxelModelImporter::LoadModel(importer->file))
                 facts.voxels += static_cast<int>(vox->voxels.size());
         }

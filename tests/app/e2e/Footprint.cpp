@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/render_gl/GlRenderer.h"
 
 namespace e2e {
@@ -47,14 +47,14 @@ Footprint::Footprint(engine::FramePixels with, const engine::FramePixels& withou
     }
 }
 
-Footprint Footprint::Of(engine::GlRenderer& renderer, engine::GameObject& object) {
+Footprint Footprint::Of(engine::GlRenderer& renderer, engine::SceneObject& object) {
     renderer.RenderFrame();
     engine::FramePixels with = renderer.ReadFrame();
-    const bool wasActive = object.activeSelf();
-    object.SetActive(false);
+    const bool wasActive = object.enabledSelf();
+    object.SetEnabled(false);
     renderer.RenderFrame();
     const engine::FramePixels without = renderer.ReadFrame();
-    object.SetActive(wasActive);
+    object.SetEnabled(wasActive);
     return Footprint(std::move(with), without);
 }
 

@@ -8,7 +8,7 @@
 #include "platform/ui/UiRect.h"
 
 namespace engine {
-class GameObject;
+class SceneObject;
 class GlRenderer;
 }  // namespace engine
 
@@ -20,7 +20,7 @@ class Footprint {
 public:
     Footprint(engine::FramePixels with, const engine::FramePixels& without);
     // Draws the current moment twice, the second time with `object` hidden.
-    static Footprint Of(engine::GlRenderer& renderer, engine::GameObject& object);
+    static Footprint Of(engine::GlRenderer& renderer, engine::SceneObject& object);
 
     int pixels() const { return _pixels; }
     // Empty when nothing changed.

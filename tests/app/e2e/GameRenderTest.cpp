@@ -23,7 +23,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/FieldTraits.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
 #include "platform/render_gl/GlRenderer.h"
@@ -44,10 +44,10 @@ constexpr int kHeight = backend_tests::kTestWindowHeight;
 // After the win screen appears: its three stars have popped and the reward's coins are in the air.
 constexpr double kStarsPopped = 1.0;
 
-std::vector<engine::GameObject*> ChildrenOf(const engine::Component& component) {
-    std::vector<engine::GameObject*> children;
+std::vector<engine::SceneObject*> ChildrenOf(const engine::Component& component) {
+    std::vector<engine::SceneObject*> children;
     const engine::Transform& parent = component.transform();
-    for (int i = 0; i < parent.childCount(); ++i) children.push_back(&parent.GetChild(i)->gameObject());
+    for (int i = 0; i < parent.childCount(); ++i) children.push_back(&parent.GetChild(i)->sceneObject());
     return children;
 }
 
@@ -101,7 +101,7 @@ protected:
         renderer.RenderFrame();
         EXPECT_EQ(engine::Screenshot::Save(renderer.ReadFrame(), OutputDir() / (name + ".png")), "");
     }
-    Footprint Of(engine::GameObject& object) { return Footprint::Of(renderer, object); }
+    Footprint Of(engine::SceneObject& object) { return Footprint::Of(renderer, object); }
 
     game::SlotController* Board() const {
         return engine->activeScene().FindObjectOfType<game::SlotController>();
@@ -113,33 +113,33 @@ protected:
     }
     // Every paid voxel of the model lies inside the footprint.
     void ExpectModelWithin(const Footprint& model) const {
-        const auto voxels = Model().gameObject().GetComponentsInChildren<engine::MeshRenderer>();
+        const auto voxels = Model().sceneObject().FindAllInChildren<engine::MeshRenderer>();
         ASSERT_FALSE(voxels.empty());
         for (const engine::MeshRenderer* voxel : voxels) {
             EXPECT_TRUE(model.Contains(OnScreen(voxel->transform().position())))
-                << voxel->gameObject().Path();
+                << voxel->sceneObject().Path();
         }
     }
 
     // An object of the scene by its path from a top-level object ("Canvas/Settings/SettingsButton").
-    engine::GameObject& Find(const std::string& path) const {
+    engine::SceneObject& Find(const std::string& path) const {
         const std::size_t slash = path.find('/');
-        for (engine::GameObject* root : engine->activeScene().rootObjects()) {
+        for (engine::SceneObject* root : engine->activeScene().rootObjects()) {
             if (root->name() != path.substr(0, slash)) continue;
             if (slash == std::string::npos) return *root;
             if (engine::Transform* found = root->transform().Find(path.substr(slash + 1)))
-                return found->gameObject();
+                return found->sceneObject();
         }
         ADD_FAILURE() << "the scene has no " << path;
         return engine->activeScene().CreateObject("missing", nullptr);
     }
-    static engine::UiRect RectOf(const engine::GameObject& object) {
-        return object.GetComponent<engine::RectTransform>()->screenRect();
+    static engine::UiRect RectOf(const engine::SceneObject& object) {
+        return object.Find<engine::RectTransform>()->screenRect();
     }
     // A tap at the middle of a UI element, through the event system as a player's.
-    void Press(const engine::GameObject& element) { QueueTap(RectOf(element).center()); }
+    void Press(const engine::SceneObject& element) { QueueTap(RectOf(element).center()); }
     // The element is drawn inside its rectangle and paints at least `coverage` of it.
-    void ExpectDrawnIn(engine::GameObject& element, float coverage) {
+    void ExpectDrawnIn(engine::SceneObject& element, float coverage) {
         const engine::UiRect rect = RectOf(element);
         const Footprint footprint = Of(element);
         EXPECT_GE(footprint.pixels(), coverage * rect.width * rect.height) << element.Path();
@@ -175,15 +175,15 @@ TEST_F(GameRenderTest, ALevelInPlayShowsTheHudTheBoardItsBlocksAndTheModelGrowin
     EXPECT_EQ(ui.levelText->text, "Level 10");
     struct HudCase {
         const char* name;
-        engine::GameObject& object;
+        engine::SceneObject& object;
         float coverage;  // the least share of its rectangle it paints
     };
     const HudCase hud[] = {
-        {"level badge", ui.levelText->transform().parent()->gameObject(), 0.5f},
-        {"level text", ui.levelText->gameObject(), 0.05f},
-        {"money counter", ui.moneyText->transform().parent()->gameObject(), 0.5f},
-        {"restart button", ui.restartButton->gameObject(), 0.5f},
-        {"add-block button", ui.AddBlockButton->gameObject(), 0.5f},
+        {"level badge", ui.levelText->transform().parent()->sceneObject(), 0.5f},
+        {"level text", ui.levelText->sceneObject(), 0.05f},
+        {"money counter", ui.moneyText->transform().parent()->sceneObject(), 0.5f},
+        {"restart button", ui.restartButton->sceneObject(), 0.5f},
+        {"add-block button", ui.AddBlockButton->sceneObject(), 0.5f},
     };
     for (const HudCase& c : hud) {
         SCOPED_TRACE(c.name);
@@ -191,22 +191,22 @@ TEST_F(GameRenderTest, ALevelInPlayShowsTheHudTheBoardItsBlocksAndTheModelGrowin
     }
 
     game::SlotController& board = *Board();
-    const Footprint boardFootprint = Of(board.gameObject());
+    const Footprint boardFootprint = Of(board.sceneObject());
     EXPECT_GE(boardFootprint.pixels(), kWidth * kHeight / 30);
     for (game::Slot* slot : board.Slots()) {
         EXPECT_TRUE(boardFootprint.Contains(OnScreen(slot->transform().position())))
-            << slot->gameObject().Path();
+            << slot->sceneObject().Path();
         for (game::Block* block : slot->Blocks()) {
-            const Footprint footprint = Of(block->gameObject());
-            EXPECT_GE(footprint.pixels(), 60) << block->gameObject().Path();
+            const Footprint footprint = Of(block->sceneObject());
+            EXPECT_GE(footprint.pixels(), 60) << block->sceneObject().Path();
             EXPECT_TRUE(footprint.Contains(OnScreen(block->transform().position())))
-                << block->gameObject().Path();
+                << block->sceneObject().Path();
             EXPECT_GE(footprint.ShareTinted(block->Color()), 0.5f)
-                << block->gameObject().Path() << " is not drawn in " << engine::FormatColor(block->Color());
+                << block->sceneObject().Path() << " is not drawn in " << engine::FormatColor(block->Color());
         }
     }
 
-    const Footprint model = Of(Model().gameObject());
+    const Footprint model = Of(Model().sceneObject());
     EXPECT_GE(model.pixels(), 200);
     ExpectModelWithin(model);
 }
@@ -223,28 +223,28 @@ TEST_F(GameRenderTest, TheWinViewShowsTheFinishedModelTurningInConfettiWithoutTh
     EXPECT_EQ(game::CameraController::Instance()->camStatus(), game::CameraStatus::Camera2);
     EXPECT_TRUE(Model().IsRotating());
 
-    const Footprint model = Of(Model().gameObject());
+    const Footprint model = Of(Model().sceneObject());
     EXPECT_GE(model.pixels(), kWidth * kHeight / 12) << "the win view frames the model large";
     ExpectModelWithin(model);
 
     engine::ParticleSystem& confetti = *game::Storage::Instance()->confetti;
-    EXPECT_GE(Of(confetti.gameObject()).pixels(), 100);
+    EXPECT_GE(Of(confetti.sceneObject()).pixels(), 100);
 
     // The HUD has gone, so its places are clear of UI; the win screen has not come yet.
     game::UIController& ui = *game::UIController::Instance();
-    const Footprint canvas = Of(ui.levelText->transform().root().gameObject());
+    const Footprint canvas = Of(ui.levelText->transform().root().sceneObject());
     for (const engine::Transform* hud :
          {ui.levelText->transform().parent(), &ui.AddBlockButton->transform()}) {
-        EXPECT_EQ(canvas.PixelsIn(RectOf(hud->gameObject())), 0) << hud->gameObject().Path();
+        EXPECT_EQ(canvas.PixelsIn(RectOf(hud->sceneObject())), 0) << hud->sceneObject().Path();
     }
-    EXPECT_FALSE(ui.winScreen->activeInHierarchy());
+    EXPECT_FALSE(ui.winScreen->enabledInHierarchy());
 }
 
 TEST_F(GameRenderTest, TheWinScreenRatesThreeStarsWhileTheRewardFliesFromTheModelToTheCounter) {
     OpenOnLevel(0);
     ASSERT_TRUE(PlayToTheWin());
     game::UIController& ui = *game::UIController::Instance();
-    ASSERT_TRUE(PlayUntil([&ui] { return ui.winScreen->activeInHierarchy(); }, 6));
+    ASSERT_TRUE(PlayUntil([&ui] { return ui.winScreen->enabledInHierarchy(); }, 6));
     const int reward = game::GameController::Instance()->GetLevelMoney();
     const int moneyBefore = game::GameController::Instance()->GetGameData().money;
     StartDrawing();
@@ -253,8 +253,8 @@ TEST_F(GameRenderTest, TheWinScreenRatesThreeStarsWhileTheRewardFliesFromTheMode
     Picture("win-stars");
 
     ExpectDrawnIn(*ui.winScreen, 0.6f);
-    engine::GameObject& rewardText = Find("Canvas/LevelEnd/WinScreen/Reward");
-    EXPECT_EQ(rewardText.GetComponent<engine::Text>()->text, "+" + std::to_string(reward));
+    engine::SceneObject& rewardText = Find("Canvas/LevelEnd/WinScreen/Reward");
+    EXPECT_EQ(rewardText.Find<engine::Text>()->text, "+" + std::to_string(reward));
     EXPECT_GE(Of(rewardText).pixels(), 200) << "the reward's +N is drawn";
     ExpectDrawnIn(Find("Canvas/LevelEnd/Money"), 0.5f);
     const auto stars = engine->activeScene().FindObjectsOfType<game::Star>();
@@ -262,12 +262,12 @@ TEST_F(GameRenderTest, TheWinScreenRatesThreeStarsWhileTheRewardFliesFromTheMode
     for (const game::Star* star : stars) {
         engine::Transform* fill = star->transform().Find("Fill");
         ASSERT_NE(fill, nullptr);
-        ExpectDrawnIn(fill->gameObject(), 0.3f);
+        ExpectDrawnIn(fill->sceneObject(), 0.3f);
     }
 
     game::MoneyParticleController& burst = *game::MoneyParticleController::Instance();
     int coins = 0;
-    for (engine::GameObject* child : ChildrenOf(*burst.canvas)) {
+    for (engine::SceneObject* child : ChildrenOf(*burst.canvas)) {
         if (child->name() != burst.moneyTemplate->name()) continue;
         ++coins;
         EXPECT_GE(Of(*child).pixels(), 10) << "a coin in flight is drawn";
@@ -306,15 +306,15 @@ TEST_F(GameRenderTest, TheSettingsButtonDropsTheSoundAndVibrationToggles) {
     OpenOnLevel(3);
     StartDrawing();
     Step(10);
-    engine::GameObject& gear = Find("Canvas/Settings/SettingsButton");
-    engine::GameObject& sound = Find("Canvas/Settings/SoundButton");
-    engine::GameObject& vibration = Find("Canvas/Settings/VibrationButton");
+    engine::SceneObject& gear = Find("Canvas/Settings/SettingsButton");
+    engine::SceneObject& sound = Find("Canvas/Settings/SoundButton");
+    engine::SceneObject& vibration = Find("Canvas/Settings/VibrationButton");
     EXPECT_EQ(Of(sound).pixels(), 0) << "the toggles wait behind the closed dropdown";
 
     Press(gear);
     StepSeconds(0.6);
     Picture("settings");
-    for (engine::GameObject* toggle : {&sound, &vibration}) {
+    for (engine::SceneObject* toggle : {&sound, &vibration}) {
         ExpectDrawnIn(*toggle, 0.5f);
         EXPECT_LT(RectOf(*toggle).yMax(), RectOf(gear).y + 1) << toggle->Path() << " drops below the gear";
     }
@@ -324,7 +324,7 @@ TEST_F(GameRenderTest, TheUpgradeMenuSlidesInWithItsUpgradeOnShow) {
     OpenOnLevel(3);
     StartDrawing();
     Step(10);
-    engine::GameObject& menu = Find("Canvas/Upgrades/UpgradeMenu");
+    engine::SceneObject& menu = Find("Canvas/Upgrades/UpgradeMenu");
     Press(Find("Canvas/Upgrades/UpgradeButton"));
     StepSeconds(1.0);
     Picture("upgrades");
@@ -341,7 +341,7 @@ TEST_F(GameRenderTest, TheUpgradeMenuSlidesInWithItsUpgradeOnShow) {
         SCOPED_TRACE(part);
         engine::Transform* element = menu.transform().Find(part);
         ASSERT_NE(element, nullptr);
-        const Footprint footprint = Of(element->gameObject());
+        const Footprint footprint = Of(element->sceneObject());
         EXPECT_GT(footprint.pixels(), 0);
         EXPECT_TRUE(footprint.Within(rect, 0));
     }

@@ -9,7 +9,7 @@
 #include "game/puzzle/VoxelModel.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Camera.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
@@ -48,9 +48,9 @@ TEST_F(BoardFramingTest, EveryBoardSpansMostOfTheWidthWithItsWholeModelInView) {
         ASSERT_TRUE(engine::SceneManager::Get().LoadScene(levels::GameSession::kMainScene));
         game::LevelController::Instance()->setCurrentLevelManual = static_cast<int>(level);
         Step(3);
-        const engine::GameObject* root = game::LevelController::Instance()->CurrentLevelObject();
+        const engine::SceneObject* root = game::LevelController::Instance()->CurrentLevelObject();
         ASSERT_TRUE(root);
-        const auto* board = root->GetComponentInChildren<game::SlotController>();
+        const auto* board = root->FindInChildren<game::SlotController>();
         ASSERT_TRUE(board && board->VoxelModel()) << level;
         const engine::Transform* base = board->transform().Find("Board/Base");
         ASSERT_TRUE(base) << level;
@@ -70,7 +70,7 @@ TEST_F(BoardFramingTest, EveryBoardSpansMostOfTheWidthWithItsWholeModelInView) {
         EXPECT_LE(right, width) << "level " << level;
         float top = 0;
         for (const auto* voxel :
-             board->VoxelModel()->gameObject().GetComponentsInChildren<engine::MeshRenderer>()) {
+             board->VoxelModel()->sceneObject().FindAllInChildren<engine::MeshRenderer>()) {
             const engine::Vector3 placed =
                 OnScreen(voxel->transform().position() - engine::Vector3(0, kVoxelDrop, 0));
             EXPECT_TRUE(placed.x >= 0 && placed.x <= width) << "level " << level;

@@ -16,7 +16,7 @@
 #include "game/ui/UIController.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/Camera.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
 #include "platform/render/MeshRenderer.h"
@@ -57,7 +57,7 @@ protected:
         Step(3);
         board = game::LevelController::Instance()
                     ->CurrentLevelObject()
-                    ->GetComponentInChildren<game::SlotController>();
+                    ->FindInChildren<game::SlotController>();
         ASSERT_TRUE(board);
     }
 
@@ -90,7 +90,7 @@ protected:
 
     // Just inside the left end of a button's pill, clear of its label.
     engine::Color PixelOn(const engine::Button& button) const {
-        const engine::UiRect rect = button.GetComponent<engine::RectTransform>()->screenRect();
+        const engine::UiRect rect = button.Find<engine::RectTransform>()->screenRect();
         return renderer.ReadFrame().At(static_cast<int>(rect.x + 0.08f * rect.width),
                                        static_cast<int>(rect.center().y));
     }
@@ -100,7 +100,7 @@ protected:
         const engine::MeshRenderer* front = nullptr;
         float nearest = std::numeric_limits<float>::max();
         for (const auto* voxel :
-             board->VoxelModel()->gameObject().GetComponentsInChildren<engine::MeshRenderer>()) {
+             board->VoxelModel()->sceneObject().FindAllInChildren<engine::MeshRenderer>()) {
             if (voxel->transform().position().z < nearest) {
                 nearest = voxel->transform().position().z;
                 front = voxel;
@@ -133,7 +133,7 @@ TEST_F(ContentRenderTest, ALevelInPlayShowsItsBoardBlocksModelAndHud) {
     for (const game::Slot* slot : board->Slots()) {
         for (const game::Block* block : slot->Blocks()) {
             EXPECT_TRUE(IsShadeOf(PixelAt(block->transform().position()), block->Color()))
-                << slot->gameObject().Path() << " block " << blocksSeen;
+                << slot->sceneObject().Path() << " block " << blocksSeen;
             ++blocksSeen;
         }
     }
@@ -149,15 +149,15 @@ TEST_F(ContentRenderTest, TheLargestBoardFitsBetweenTheHudsButtons) {
     StepSeconds(0.5);
     Save("largest_board");
     const game::UIController* ui = game::UIController::Instance();
-    const float buttonsTop = ui->AddBlockButton->GetComponent<engine::RectTransform>()->screenRect().yMax();
+    const float buttonsTop = ui->AddBlockButton->Find<engine::RectTransform>()->screenRect().yMax();
     for (const game::Slot* slot : board->Slots()) {
         ASSERT_FALSE(slot->Blocks().empty());
         const engine::Vector3 bottom =
             engine::Camera::main()->WorldToScreenPoint(slot->Blocks().front()->transform().position());
-        EXPECT_GT(bottom.y, buttonsTop) << slot->gameObject().Path();
+        EXPECT_GT(bottom.y, buttonsTop) << slot->sceneObject().Path();
         EXPECT_TRUE(IsShadeOf(PixelAt(slot->Blocks().front()->transform().position()),
                               slot->Blocks().front()->Color()))
-            << slot->gameObject().Path();
+            << slot->sceneObject().Path();
     }
 }
 

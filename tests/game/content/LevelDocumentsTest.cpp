@@ -10,8 +10,8 @@
 #include "game/levels/LevelValidator.h"
 #include "game/puzzle/VoxelModelImporter.h"
 #include "platform/engine/Assets.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Instantiate.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Clone.h"
 #include "platform/render/MeshRenderer.h"
 #include "tools/levelgen/LevelCatalog.h"
 #include "tools/levelgen/LevelDocuments.h"
@@ -63,12 +63,12 @@ TEST_F(ShippedLevelsTest, EveryLevelLoadsAndBuildsItsBoardAndModel) {
         const levels::LevelFacts facts = levels::ReadLevelFacts(*level);
         // Copied without a frame: the board would deal its blocks at the first one, which needs the main
         // scene.
-        engine::GameObject& copy = engine::Instantiate(level->levelObject->gameObject());
+        engine::SceneObject& copy = engine::Clone(level->levelObject->sceneObject());
         int voxels = 0;
-        for (const auto* importer : copy.GetComponentsInChildren<game::VoxelModelImporter>(true)) {
+        for (const auto* importer : copy.FindAllInChildren<game::VoxelModelImporter>(true)) {
             models.insert(importer->file);
             voxels += static_cast<int>(
-                importer->gameObject().GetComponentsInChildren<engine::MeshRenderer>(true).size());
+                importer->sceneObject().FindAllInChildren<engine::MeshRenderer>(true).size());
         }
         EXPECT_EQ(voxels, facts.voxels) << level.path << ": every cell of the model becomes a voxel";
     }
@@ -86,7 +86,7 @@ TEST_F(ShippedLevelsTest, NeighbouringLevelsBuildDifferentModels) {
     std::string previous;
     for (const auto& level : order->levelOrder) {
         const auto importers =
-            level->levelObject->gameObject().GetComponentsInChildren<game::VoxelModelImporter>(true);
+            level->levelObject->sceneObject().FindAllInChildren<game::VoxelModelImporter>(true);
         ASSERT_EQ(importers.size(), 1u) << level.path;
         EXPECT_NE(importers.front()->file, previous) << level.path;
         previous = importers.front()->file;

@@ -16,7 +16,7 @@
 #include "game/ui/Storage.h"
 #include "game/ui/UIButtonController.h"
 #include "game/ui/UIController.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Screen.h"
 #include "platform/render/ParticleSystem.h"
@@ -44,8 +44,8 @@ protected:
     }
 
     static game::SlotController* Board() {
-        engine::GameObject* level = game::LevelController::Instance()->CurrentLevelObject();
-        return level ? level->GetComponentInChildren<game::SlotController>() : nullptr;
+        engine::SceneObject* level = game::LevelController::Instance()->CurrentLevelObject();
+        return level ? level->FindInChildren<game::SlotController>() : nullptr;
     }
 
     // Error lines, without the one the scene is known to write: the publisher's ready call starts a game
@@ -70,8 +70,8 @@ TEST_F(MainSceneTest, HoldsEveryControllerAndShowsTheFirstLevel) {
     ASSERT_TRUE(ui);
     EXPECT_EQ(ui->levelText->text, "Level 1");
     EXPECT_EQ(ui->moneyText->text, "x0");
-    EXPECT_TRUE(ui->inGameUIObjects->activeInHierarchy());
-    EXPECT_FALSE(ui->levelEndUIObjects->activeInHierarchy());
+    EXPECT_TRUE(ui->inGameUIObjects->enabledInHierarchy());
+    EXPECT_FALSE(ui->levelEndUIObjects->enabledInHierarchy());
     EXPECT_EQ(ui->levelEndFadeImage->alpha(), 0.0f);
     ASSERT_TRUE(Board());
     EXPECT_EQ(game::LevelController::Instance()->CurrentLevelObject()->name(), "Level01_Mushroom");
@@ -88,13 +88,13 @@ TEST_F(MainSceneTest, EverySlotTakesATapAtItsScreenPoint) {
         ASSERT_TRUE(board);
         for (game::Slot* slot : board->Slots()) {
             const auto point = bot::SlotScreenPoint(*slot);
-            ASSERT_TRUE(point) << slot->gameObject().Path();
+            ASSERT_TRUE(point) << slot->sceneObject().Path();
             EXPECT_GT(point->x, 0);
             EXPECT_LT(point->x, engine::Screen::width());
-            EXPECT_FALSE(engine::EventSystem::current().RaycastTopmost(*point)) << slot->gameObject().Path();
+            EXPECT_FALSE(engine::EventSystem::current().RaycastTopmost(*point)) << slot->sceneObject().Path();
             QueueTap(*point);
             Step(2);
-            EXPECT_EQ(board->SelectedSlot(), slot) << slot->gameObject().Path();
+            EXPECT_EQ(board->SelectedSlot(), slot) << slot->sceneObject().Path();
             QueueTap(*point);
             StepSeconds(0.4);
             EXPECT_EQ(board->SelectedSlot(), nullptr);
@@ -137,7 +137,7 @@ TEST_F(MainSceneTest, ButtonListenersDoNotGrowOverAHundredLevelChanges) {
         Step(2);
     }
     for (std::size_t i = 0; i < watched.size(); ++i) {
-        EXPECT_EQ(watched[i]->onClick.listenerCount(), before[i]) << watched[i]->gameObject().Path();
+        EXPECT_EQ(watched[i]->onClick.listenerCount(), before[i]) << watched[i]->sceneObject().Path();
     }
     EXPECT_EQ(engine->activeScene().rootObjects().size(), roots) << "one level object at a time";
     EXPECT_EQ(ui->levelText->text, "Level 101");

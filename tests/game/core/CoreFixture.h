@@ -7,7 +7,7 @@
 #include "game/core/GameController.h"
 #include "game/core/SaveFile.h"
 #include "game/core/SaveLoadController.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 
 namespace game {
 
@@ -22,13 +22,13 @@ protected:
     // A game controller with the given settings, which its creation step already sees.
     GameController& AddGameController(bool autoStart = false, bool autoSave = true,
                                       bool clearDataForOldVersions = false) {
-        engine::GameObject& object = engine::GameObject::Create("Game");
-        object.SetActive(false);
+        engine::SceneObject& object = engine::SceneObject::Create("Game");
+        object.SetEnabled(false);
         GameController& controller = object.AddComponent<GameController>();
         controller.autoStart = autoStart;
         controller.autoSave = autoSave;
         controller.clearDataForOldVersions = clearDataForOldVersions;
-        object.SetActive(true);
+        object.SetEnabled(true);
         return controller;
     }
 

@@ -121,7 +121,7 @@ TEST_F(FullDiskTest, EachStepOfKeepingADamagedFileAsideKeepsItWhole) {
             {
                 const FullDisk disk(failAt, linksRefused);
                 // Reads the file, keeps it aside, deletes it and saves a fresh record.
-                engine::Destroy(AddGameController(false, false).gameObject());
+                engine::Destroy(AddGameController(false, false).sceneObject());
                 struck = disk.Struck();
             }
             Step();

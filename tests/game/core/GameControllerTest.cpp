@@ -101,7 +101,7 @@ TEST_F(GameControllerTest, ReplacedRecordIsKeptByTheNextRun) {
     WriteSave(stored);
     GameController& first = AddGameController(false, true, true);
     first.GetGameData().money = 70;
-    Destroy(first.gameObject());
+    Destroy(first.sceneObject());
     Step();
 
     ClearLog();
@@ -155,7 +155,7 @@ TEST_F(GameControllerTest, SavesAtItsMomentsOnly) {
         {"application quits", When::AutoSave, [this](GameController&) { engine->Shutdown(); }},
         {"controller destroyed", When::AutoSave,
          [this](GameController& g) {
-             Destroy(g.gameObject());
+             Destroy(g.sceneObject());
              Step();
          }},
         {"RestartLevel", When::Never, [](GameController& g) { g.RestartLevel(); }},

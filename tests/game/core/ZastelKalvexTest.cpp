@@ -22,7 +22,7 @@ using Kind = PublisherSdk::ReportKind;
 
 class ZastelKalvexTest : public CoreFixture {
 protected:
-    ZastelKalvex& AddBridge() { return engine::GameObject::Create("Sdk").AddComponent<ZastelKalvex>(); }
+    ZastelKalvex& AddBridge() { return engine::SceneObject::Create("Sdk").AddComponent<ZastelKalvex>(); }
     const std::vector<Report>& Reports() { return PublisherSdk::Get().reports(); }
     int Lines(const std::string& text) { return CountLog(text, engine::LogType::Log); }
 };

@@ -5,18 +5,18 @@
 
 #include "EngineFixture.h"
 #include "game/diagnostics/Zastel.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 using engine::Transform;
 using engine::Vector3;
 
 class ClosestTransformTest : public testing_support::EngineFixture {
 protected:
     Transform& At(const std::string& name, Vector3 position, Transform* parent = nullptr) {
-        Transform& t = GameObject::Create(name, parent).transform();
+        Transform& t = SceneObject::Create(name, parent).transform();
         t.SetPosition(position);
         return t;
     }
@@ -44,7 +44,7 @@ TEST_F(ClosestTransformTest, FindsTheNearestInWorldSpaceAndTheFirstOfEquals) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(game::Zastel::GetClosestTransform(c.transforms, origin), c.closest)
-            << (c.closest ? c.closest->gameObject().name() : "none");
+            << (c.closest ? c.closest->sceneObject().name() : "none");
     }
 }
 

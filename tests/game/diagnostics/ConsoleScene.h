@@ -14,7 +14,7 @@ protected:
     ConsoleScene() {
         content = &Element("Content", {}, {600, 0});
         label = &Label("Logs", {600, 0}, &content->transform());
-        console = &engine::GameObject::Create("Console").AddComponent<game::OnScreenConsole>();
+        console = &engine::SceneObject::Create("Console").AddComponent<game::OnScreenConsole>();
         SetField(*console, "_text", engine::ComponentHandle<engine::Text>(label));
         SetField(*console, "_content", engine::ComponentHandle<engine::RectTransform>(content));
         console->Clear();

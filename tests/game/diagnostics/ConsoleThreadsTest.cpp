@@ -9,7 +9,7 @@
 
 #include "ConsoleScene.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/tasks/Task.h"
 
 namespace game_tests {
@@ -98,7 +98,7 @@ TEST_F(ConsoleThreadsTest, DestroyingTheConsoleWhileThreadsLogIsSafe) {
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t) threads.emplace_back(LogLines, t);
     Step(2);
-    engine::Destroy(console->gameObject());
+    engine::Destroy(console->sceneObject());
     Step(2);
     for (auto& thread : threads) thread.join();
     Step();

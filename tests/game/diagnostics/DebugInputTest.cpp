@@ -73,7 +73,7 @@ protected:
         std::optional<bool> flag;
     };
     void Check(const Case& c) {
-        engine::GameObject& target = Object("Speed");
+        engine::SceneObject& target = Object("Speed");
         Probe& probe = target.AddComponent<Probe>();
         Enter(c.text);
         EXPECT_EQ(probe.number, c.number) << '"' << c.text << '"';

@@ -8,11 +8,11 @@ namespace {
 class DebugPanelToggleTest : public ControllerSceneTest {
 protected:
     void SetUp() override {
-        Load(R"([{"name": "Panel", "active": false},
+        Load(R"([{"name": "Panel", "enabled": false},
                  {"name": "Toggle", "components": [{"type": "DebugPanelToggle", "_panel": "Panel"}]}])");
         Step();
     }
-    bool Shown() const { return Object("Panel").activeSelf(); }
+    bool Shown() const { return Object("Panel").enabledSelf(); }
     void Fingers(int count, engine::PointerEvent event) {
         for (int f = 0; f < count; ++f) engine->input().QueuePointer(f, event, {100.0f + 50.0f * f, 300});
     }

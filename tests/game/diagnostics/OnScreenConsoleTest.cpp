@@ -5,7 +5,7 @@
 
 #include "ConsoleScene.h"
 #include "platform/engine/Debug.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/tasks/Task.h"
 #include "platform/tasks/UnobservedTaskException.h"
 
@@ -106,7 +106,7 @@ TEST_F(OnScreenConsoleTest, AnUnobservedTaskFailureIsShownAsAnError) {
 
 TEST_F(OnScreenConsoleTest, UnhooksWhenDestroyed) {
     const std::size_t failureListeners = engine::UnobservedTaskException::ListenerCount();
-    engine::Destroy(console->gameObject());
+    engine::Destroy(console->sceneObject());
     Step();
     EXPECT_EQ(engine::UnobservedTaskException::ListenerCount(), failureListeners - 1);
     Debug::Log("after the console");

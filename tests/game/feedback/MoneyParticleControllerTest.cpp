@@ -37,7 +37,7 @@ protected:
         const auto& children = Object("Canvas").transform().children();
         return static_cast<int>(
             std::count_if(children.begin(), children.end(), [](const engine::Transform* t) {
-                return t->gameObject().name() == "Money" && !t->gameObject().isMarkedForDestruction();
+                return t->sceneObject().name() == "Money" && !t->sceneObject().isMarkedForDestruction();
             }));
     }
     float CounterScale() { return Object("Canvas/Counter").transform().localScale().x; }
@@ -51,7 +51,7 @@ TEST_F(MoneyParticleControllerTest, IconsStartAtTheObjectsScreenPointAtARandomSm
     const engine::Vector3 start = engine::Camera::main()->WorldToScreenPoint(model().position());
     ASSERT_EQ(Icons(), 5);
     for (const engine::Transform* icon : Object("Canvas").transform().children()) {
-        if (icon->gameObject().name() != "Money") continue;
+        if (icon->sceneObject().name() != "Money") continue;
         EXPECT_EQ(icon->position(), start);
         EXPECT_GE(icon->localScale().x, 0.2f);
         EXPECT_LE(icon->localScale().x, 0.5f);
@@ -117,7 +117,7 @@ TEST_F(MoneyParticleControllerTest, IconsDestroyedOnTheWayCreditNothing) {
     bursts().BurstMoneyOnObject(model(), 30);
     Step(10);
     for (engine::Transform* icon : Object("Canvas").transform().children()) {
-        if (icon->gameObject().name() == "Money") engine::Destroy(icon->gameObject());
+        if (icon->sceneObject().name() == "Money") engine::Destroy(icon->sceneObject());
     }
     StepSeconds(2);
     EXPECT_EQ(record().money, before);

@@ -97,7 +97,7 @@ TEST_F(SoundControllerTest, ThePoolHandsOutTheLastIdleSourceAndLogsEveryOne) {
         Step();
         AudioSource* chosen = Playing(clip);
         ASSERT_NE(chosen, nullptr);
-        EXPECT_EQ(chosen->gameObject().name(), c.chosen);
+        EXPECT_EQ(chosen->sceneObject().name(), c.chosen);
         EXPECT_EQ(PoolLines(), c.lines);
         engine::Destroy(Object("Sound"));
         Step();
@@ -114,7 +114,7 @@ TEST_F(SoundControllerTest, ABusyPoolGrowsByOneSourcePerClipAndKeepsIt) {
     }
     ASSERT_EQ(sound().AudioSources.size(), 4u);
     for (std::size_t i = 2; i < 4; ++i) {
-        const engine::GameObject& created = sound().AudioSources[i]->gameObject();
+        const engine::SceneObject& created = sound().AudioSources[i]->sceneObject();
         EXPECT_EQ(created.name(), "New Audio Source");
         EXPECT_EQ(created.transform().parent(), &Object("Sound").transform());
         EXPECT_EQ(created.transform().localPosition(), engine::Vector3{});
@@ -144,7 +144,7 @@ TEST_F(SoundControllerTest, TheSourceIsChosenWhenTheDelayEnds) {
     EXPECT_EQ(Playing(clip), nullptr);
     StepSeconds(0.1);
     ASSERT_NE(Playing(clip), nullptr);
-    EXPECT_EQ(Playing(clip)->gameObject().name(), "Source A");
+    EXPECT_EQ(Playing(clip)->sceneObject().name(), "Source A");
 }
 
 TEST_F(SoundControllerTest, MuteInDebugKeepsThePoolQuiet) {

@@ -17,8 +17,8 @@ std::string StarNode(int i) {
         {"type": "Star", "_fill": "Canvas/)" +
            name + R"(/Fill", "_outline": "Canvas/)" + name + R"(/Outline"}],
         "children": [
-          {"name": "Outline", "active": false, "components": [{"type": "RectTransform"}, {"type": "Image"}]},
-          {"name": "Fill", "active": false, "components": [{"type": "RectTransform"}, {"type": "Image"}]}]})";
+          {"name": "Outline", "enabled": false, "components": [{"type": "RectTransform"}, {"type": "Image"}]},
+          {"name": "Fill", "enabled": false, "components": [{"type": "RectTransform"}, {"type": "Image"}]}]})";
 }
 
 // Three stars popping 0.3 s apart.
@@ -32,8 +32,8 @@ protected:
         Step();
     }
     StarController& stars() { return Get<StarController>("Stars"); }
-    bool Filled(int i) { return Object("Canvas/Star" + std::to_string(i) + "/Fill").activeSelf(); }
-    bool Outlined(int i) { return Object("Canvas/Star" + std::to_string(i) + "/Outline").activeSelf(); }
+    bool Filled(int i) { return Object("Canvas/Star" + std::to_string(i) + "/Fill").enabledSelf(); }
+    bool Outlined(int i) { return Object("Canvas/Star" + std::to_string(i) + "/Outline").enabledSelf(); }
     float Scale(int i) { return Object("Canvas/Star" + std::to_string(i)).transform().localScale().x; }
 };
 

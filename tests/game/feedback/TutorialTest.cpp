@@ -15,7 +15,7 @@ using game::Tutorial;
 constexpr const char* kScene = R"([
     {"name": "Main Camera", "components": [{"type": "Camera"}]},
     {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
-        {"name": "Hand", "active": false, "scale": [2, 2, 2],
+        {"name": "Hand", "enabled": false, "scale": [2, 2, 2],
          "components": [{"type": "RectTransform"}, {"type": "Image"}]}]},
     {"name": "Tutorial", "components": [
         {"type": "Tutorial", "_hand": "Canvas/Hand", "_duration": 0.6, "_scaleFactor": 0.5}]}
@@ -33,7 +33,7 @@ protected:
         Step();
     }
     Tutorial& tutorial() { return Get<Tutorial>("Tutorial"); }
-    engine::GameObject& hand() { return Object("Canvas/Hand"); }
+    engine::SceneObject& hand() { return Object("Canvas/Hand"); }
     float scale() { return hand().transform().localScale().x; }
     Vector3 position() { return hand().transform().position(); }
     Vector3 ScreenOf(const Vector3& world) { return engine::Camera::main()->WorldToScreenPoint(world); }
@@ -52,7 +52,7 @@ TEST_F(TutorialTest, TapPressesAtTheScreenPointHoldsAndRestarts) {
     const Vector3 world(1, 2, 10);
     tutorial().Tap(world);
     const double start = Now();
-    EXPECT_TRUE(hand().activeSelf());
+    EXPECT_TRUE(hand().enabledSelf());
     const Vector3 screen = ScreenOf(world);
     EXPECT_NEAR(position().x, screen.x, 1e-3f);
     EXPECT_NEAR(position().y, screen.y, 1e-3f);
@@ -116,17 +116,17 @@ TEST_F(TutorialTest, HideMidPressRestoresTheScaleAndStopsTheAnimation) {
     StepSeconds(0.3);
     ASSERT_FLOAT_EQ(scale(), kPressed);
     tutorial().Hide();
-    EXPECT_FALSE(hand().activeSelf());
+    EXPECT_FALSE(hand().enabledSelf());
     EXPECT_FLOAT_EQ(scale(), kRest);
-    hand().SetActive(true);
+    hand().SetEnabled(true);
     StepSeconds(0.5);
     EXPECT_FLOAT_EQ(scale(), kRest) << "nothing animates the hand any more";
 }
 
 TEST_F(TutorialTest, HideWithoutAnAnimationLeavesTheSceneAlone) {
-    hand().SetActive(true);
+    hand().SetEnabled(true);
     tutorial().Hide();
-    EXPECT_TRUE(hand().activeSelf());
+    EXPECT_TRUE(hand().enabledSelf());
     EXPECT_FLOAT_EQ(scale(), kRest);
 }
 

@@ -6,7 +6,7 @@
 #include "game/core/GameController.h"
 #include "game/levels/LevelController.h"
 #include "platform/engine/Assets.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ protected:
     }
     // A level change as the game controller raises it (next level, restart, debug steps).
     void ChangeLevel(int level) {
-        game::GameController::Instance()->onLevelChanged.Invoke(level);
+        game::GameController::Instance()->onLevelChanged.Raise(level);
         Step();
     }
     void ExpectSteps(const Steps& steps) {
@@ -108,9 +108,9 @@ TEST_F(LevelSelectionTest, TheLevelLoadedEventComesOneFrameAfterEachBuild) {
     StartScene(WriteLevels(3, 0));
     int loaded = 0;
     Levels().onLevelLoaded.AddListener([&loaded] { ++loaded; });
-    game::GameController::Instance()->onLevelChanged.Invoke(1);
+    game::GameController::Instance()->onLevelChanged.Raise(1);
     const engine::ObjectHandle first(Levels().CurrentLevelObject());
-    game::GameController::Instance()->onLevelChanged.Invoke(2);
+    game::GameController::Instance()->onLevelChanged.Raise(2);
     EXPECT_EQ(loaded, 0);
     Step();
     EXPECT_EQ(loaded, 2) << "both builds raise it";

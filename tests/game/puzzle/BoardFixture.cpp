@@ -21,7 +21,7 @@
 #include "platform/engine/Camera.h"
 #include "platform/engine/EngineComponents.h"
 #include "platform/engine/FieldTraits.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/SceneDocument.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/physics/PhysicsComponents.h"
@@ -110,7 +110,7 @@ json MainScene(const std::vector<std::string>& levelDataFiles, const json& level
         "_hintButton": "Canvas/InGame/Hint", "prices": "prices.json"}]},
       {"name": "StarController", "components": [{"type": "StarController"}]},
       {"name": "Storage", "components": [{"type": "Storage", "confetti": "Confetti"}]},
-      {"name": "Confetti", "active": false, "components": [{"type": "ParticleSystem"}]},
+      {"name": "Confetti", "enabled": false, "components": [{"type": "ParticleSystem"}]},
       {"name": "UIController", "components": [{"type": "UIController", "inGameUIObjects": "Canvas/InGame",
         "levelEndUIObjects": "Canvas/LevelEnd", "winScreen": "Canvas/LevelEnd/Win", "loseScreen": "Canvas/LevelEnd/Lose",
         "AddBlockButton": "Canvas/InGame/AddBlock"}]},
@@ -123,10 +123,10 @@ json MainScene(const std::vector<std::string>& levelDataFiles, const json& level
             "sizeDelta": [100, 100]}, {"type": "Image"}, {"type": "Button"}]},
           {"name": "Hint", "components": [{"type": "RectTransform", "anchoredPosition": [200, -360],
             "sizeDelta": [100, 100]}, {"type": "Image"}, {"type": "Button"}]}]},
-        {"name": "LevelEnd", "active": false, "components": [{"type": "RectTransform"}], "children": [
+        {"name": "LevelEnd", "enabled": false, "components": [{"type": "RectTransform"}], "children": [
           {"name": "Win", "components": [{"type": "RectTransform"}]},
           {"name": "Lose", "components": [{"type": "RectTransform"}]}]},
-        {"name": "Hand", "active": false, "components": [{"type": "RectTransform"}, {"type": "Image",
+        {"name": "Hand", "enabled": false, "components": [{"type": "RectTransform"}, {"type": "Image",
           "raycastTarget": false}]}]}]})");
     scene["objects"].push_back({{"name", "LevelController"}, {"components", {levelController}}});
     return scene;
@@ -208,8 +208,8 @@ game::LevelController& BoardFixture::Levels() const {
 }
 
 game::SlotController& BoardFixture::Controller() const {
-    engine::GameObject* level = Levels().CurrentLevelObject();
-    auto* controller = level ? level->GetComponentInChildren<game::SlotController>() : nullptr;
+    engine::SceneObject* level = Levels().CurrentLevelObject();
+    auto* controller = level ? level->FindInChildren<game::SlotController>() : nullptr;
     if (!controller) throw std::runtime_error("no level is built");
     return *controller;
 }
@@ -222,13 +222,13 @@ game::VoxelModel& BoardFixture::Model() const {
     return *Controller().VoxelModel();
 }
 
-engine::GameObject& BoardFixture::Object(const std::string& path) const {
+engine::SceneObject& BoardFixture::Object(const std::string& path) const {
     const std::string root = path.substr(0, path.find('/'));
-    for (engine::GameObject* object : engine->activeScene().rootObjects()) {
+    for (engine::SceneObject* object : engine->activeScene().rootObjects()) {
         if (object->name() != root) continue;
         if (root == path) return *object;
         if (engine::Transform* found = object->transform().Find(path.substr(root.size() + 1)))
-            return found->gameObject();
+            return found->sceneObject();
     }
     throw std::runtime_error("no object at " + path);
 }
@@ -255,16 +255,16 @@ void BoardFixture::ClickAddBlock() {
 }
 
 void BoardFixture::Click(const engine::Button& button) {
-    QueueTap(button.GetComponent<engine::RectTransform>()->screenRect().center());
+    QueueTap(button.Find<engine::RectTransform>()->screenRect().center());
     Step(2);
 }
 
 engine::Button& BoardFixture::UndoButton() const {
-    return *Object("Canvas/InGame/Undo").GetComponent<engine::Button>();
+    return *Object("Canvas/InGame/Undo").Find<engine::Button>();
 }
 
 engine::Button& BoardFixture::HintButton() const {
-    return *Object("Canvas/InGame/Hint").GetComponent<engine::Button>();
+    return *Object("Canvas/InGame/Hint").Find<engine::Button>();
 }
 
 std::vector<engine::HapticPreset> BoardFixture::TakeHaptics() {

@@ -9,7 +9,7 @@
 
 namespace engine {
 class Button;
-class GameObject;
+class SceneObject;
 // Failures name the preset.
 inline void PrintTo(HapticPreset preset, std::ostream* os) {
     *os << HapticPresetName(preset);
@@ -72,7 +72,7 @@ protected:
     game::Slot& SlotAt(int index) const;
     game::VoxelModel& Model() const;
     // An object of the scene by its path from a root object, e.g. "Canvas/LevelEnd/Win".
-    engine::GameObject& Object(const std::string& path) const;
+    engine::SceneObject& Object(const std::string& path) const;
     // The colours of a slot's stack, bottom first, as "#RRGGBBAA".
     std::vector<std::string> ColorsOf(int index) const;
 

@@ -9,7 +9,7 @@
 #include "game/puzzle/SlotController.h"
 #include "game/puzzle/VoxelModel.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/render/ParticleSystem.h"
 
 namespace {
@@ -56,10 +56,10 @@ TEST_F(ClearTest, AFullOneColourSlotBurstsTopDownThreeTenthsAfterItFilledAndPays
 
     // The bursts stay behind as root objects, playing.
     int bursts = 0;
-    for (engine::GameObject* root : engine->activeScene().rootObjects()) {
+    for (engine::SceneObject* root : engine->activeScene().rootObjects()) {
         if (root->name() == "Burst") {
             ++bursts;
-            EXPECT_TRUE(root->GetComponent<engine::ParticleSystem>()->isPlaying());
+            EXPECT_TRUE(root->Find<engine::ParticleSystem>()->isPlaying());
         }
     }
     EXPECT_EQ(bursts, 4);

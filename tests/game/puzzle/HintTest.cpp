@@ -8,7 +8,7 @@
 #include "game/puzzle/Slot.h"
 #include "game/puzzle/SlotController.h"
 #include "platform/engine/Camera.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/ui/Button.h"
 
 namespace {
@@ -19,7 +19,7 @@ using board_tests::kRed;
 class HintTest : public board_tests::BoardFixture {
 protected:
     game::GameData& Record() const { return game::GameController::Instance()->GetGameData(); }
-    engine::GameObject& Hand() const { return Object("Canvas/Hand"); }
+    engine::SceneObject& Hand() const { return Object("Canvas/Hand"); }
     const board_tests::BoardSpec kBoard{{{4, 3, {kRed}}, {4, 1, {kBlue}}, {4, 1, {kRed}}, {4, 0}}};
 };
 
@@ -31,7 +31,7 @@ TEST_F(HintTest, TheHandShowsTheMoveChoosersMoveUntilTheNextTap) {
     ASSERT_TRUE(Controller().ShownHint());
     EXPECT_EQ(Controller().ShownHint()->from, move.source);
     EXPECT_EQ(Controller().ShownHint()->to, move.target);
-    EXPECT_TRUE(Hand().activeSelf());
+    EXPECT_TRUE(Hand().enabledSelf());
     // The drag starts in front of the slot to move from.
     const engine::Vector3 from = engine::Camera::main()->WorldToScreenPoint(
         SlotAt(move.source).transform().position() + engine::Vector3(0, 0, 3));
@@ -40,7 +40,7 @@ TEST_F(HintTest, TheHandShowsTheMoveChoosersMoveUntilTheNextTap) {
 
     TapSlot(move.source);
     EXPECT_FALSE(Controller().ShownHint());
-    EXPECT_FALSE(Hand().activeSelf());
+    EXPECT_FALSE(Hand().enabledSelf());
 }
 
 TEST_F(HintTest, TheFirstHintIsFreeLaterOnesCostUnlessThePlayerWaitedHalfAMinute) {

@@ -29,7 +29,7 @@ protected:
     std::vector<bool> Outlines(int slot) {
         std::vector<bool> on;
         for (const game::Block* block : SlotAt(slot).Blocks())
-            on.push_back(block->GetComponent<engine::Outline>()->highlighted);
+            on.push_back(block->Find<engine::Outline>()->highlighted);
         return on;
     }
 };

@@ -11,7 +11,7 @@
 #include "game/puzzle/SlotController.h"
 #include "game/ui/PreferencesController.h"
 #include "platform/engine/FieldTraits.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace {
@@ -28,7 +28,7 @@ protected:
             for (const game::Block* block : SlotAt(s).Blocks()) {
                 const std::string color = engine::FormatColor(block->Color());
                 const auto index = std::find(palette.begin(), palette.end(), color) - palette.begin();
-                EXPECT_EQ(block->GetComponent<engine::MeshRenderer>()->symbol, shown ? static_cast<int>(index) : -1) << color;
+                EXPECT_EQ(block->Find<engine::MeshRenderer>()->symbol, shown ? static_cast<int>(index) : -1) << color;
             }
         }
     }
@@ -51,20 +51,20 @@ TEST_F(SymbolsAndRefusalTest, TheSwitchShowsEachColoursSymbolAtOnceAlsoOnBlocksD
 
 TEST_F(SymbolsAndRefusalTest, ARefusedTapShakesTheTappedLaneTintedAndItComesBackToRest) {
     StartBoard({{{4, 1, {kRed}}, {4, 1, {kBlue}}}});
-    engine::GameObject& lane = Object("Level/Level/Board/Slot1/Lane");
+    engine::SceneObject& lane = Object("Level/Level/Board/Slot1/Lane");
     const engine::Vector3 rest = lane.transform().localPosition();
-    const engine::Color color = lane.GetComponent<engine::MeshRenderer>()->material.color;
+    const engine::Color color = lane.Find<engine::MeshRenderer>()->material.color;
     TapSlot(0);
     TapSlot(1);
     StepSeconds(0.05);
     EXPECT_GT(std::abs(lane.transform().localPosition().x - rest.x), 0.01f) << "the lane swings";
-    EXPECT_LT(lane.GetComponent<engine::MeshRenderer>()->material.color.g, color.g - 0.1f) << "tinted";
-    EXPECT_TRUE(Object("Level/Level/Board/Slot0/Lane").GetComponent<game::RefusalShake>() == nullptr)
+    EXPECT_LT(lane.Find<engine::MeshRenderer>()->material.color.g, color.g - 0.1f) << "tinted";
+    EXPECT_TRUE(Object("Level/Level/Board/Slot0/Lane").Find<game::RefusalShake>() == nullptr)
         << "only the tapped slot";
 
     StepSeconds(0.4);
     EXPECT_EQ(lane.transform().localPosition(), rest);
-    EXPECT_EQ(engine::FormatColor(lane.GetComponent<engine::MeshRenderer>()->material.color),
+    EXPECT_EQ(engine::FormatColor(lane.Find<engine::MeshRenderer>()->material.color),
               engine::FormatColor(color));
 }
 

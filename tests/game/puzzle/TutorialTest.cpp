@@ -6,7 +6,7 @@
 #include "game/puzzle/Slot.h"
 #include "game/ui/UIController.h"
 #include "platform/engine/Camera.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/ui/Button.h"
 
 namespace {
@@ -18,7 +18,7 @@ class TutorialTest : public board_tests::BoardFixture {
 protected:
     TutorialTest() { tutorialSeen = false; }
     game::Tutorial& Hand() const { return *game::Tutorial::Instance(); }
-    engine::GameObject& HandObject() const { return Object("Canvas/Hand"); }
+    engine::SceneObject& HandObject() const { return Object("Canvas/Hand"); }
     // Where the hand is drawn for a tap 3 units in front of a slot.
     engine::Vector2 TapPoint(int slot) const {
         const engine::Vector3 p = engine::Camera::main()->WorldToScreenPoint(
@@ -35,7 +35,7 @@ protected:
 TEST_F(TutorialTest, TheHandShowsAMoveAndThenTheButtonAndThePressEndsItForGood) {
     StartBoard({{{4, 1, {kBlue}}, {4, 2, {kRed}}, {4, 1, {kRed}}, {4, 0}}});
     ASSERT_EQ(Hand().TutorialIndex, 0);
-    EXPECT_TRUE(HandObject().activeSelf());
+    EXPECT_TRUE(HandObject().enabledSelf());
     ExpectHandAt(TapPoint(1));  // the first slot whose top has a partner
 
     TapSlot(3);  // any tap advances it
@@ -51,18 +51,18 @@ TEST_F(TutorialTest, TheHandShowsAMoveAndThenTheButtonAndThePressEndsItForGood) 
     EXPECT_FALSE(record.HasTutorialShown);
     ClickAddBlock();
     EXPECT_TRUE(record.HasTutorialShown);
-    EXPECT_FALSE(HandObject().activeSelf());
+    EXPECT_FALSE(HandObject().enabledSelf());
 
     game::GameController::Instance()->RestartLevel();
     Step(3);
     EXPECT_EQ(Hand().TutorialIndex, 2) << "the next level shows nothing";
-    EXPECT_FALSE(HandObject().activeSelf());
+    EXPECT_FALSE(HandObject().enabledSelf());
 }
 
 TEST_F(TutorialTest, ABoardWithoutTwoEqualTopsShowsNothing) {
     StartBoard({{{4, 1, {kRed}}, {4, 1, {kBlue}}}});
     EXPECT_EQ(Hand().TutorialIndex, -1);
-    EXPECT_FALSE(HandObject().activeSelf());
+    EXPECT_FALSE(HandObject().enabledSelf());
     ClickAddBlock();
     EXPECT_FALSE(game::GameController::Instance()->GetGameData().HasTutorialShown);
 }
@@ -77,7 +77,7 @@ TEST_F(TutorialTest, ARestartAtTheFirstStepShowsTheFirstStepAgainAndTheTutorialG
     game::GameController::Instance()->RestartLevel();
     Step(3);
     EXPECT_EQ(Hand().TutorialIndex, 0) << "the first step is shown again on the new board";
-    EXPECT_TRUE(HandObject().activeSelf());
+    EXPECT_TRUE(HandObject().enabledSelf());
     ExpectHandAt(TapPoint(1));
 
     TapSlot(3);

@@ -5,7 +5,7 @@
 #include "game/puzzle/VoxelModel.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/FieldTraits.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/vox/VoxWriter.h"
 
@@ -22,7 +22,7 @@ protected:
         Model().OnWin.AddListener([this] { ++wins; });
     }
     bool Shown(const std::string& piece) const {
-        return Object("Level/Level/Model/Mesh/" + piece).activeSelf();
+        return Object("Level/Level/Model/Mesh/" + piece).enabledSelf();
     }
     int wins = 0;
 };
@@ -123,9 +123,9 @@ TEST_F(VoxelModelTest, TheImporterBuildsOneColouredCubePerCellStandingOnTheOrigi
     EXPECT_EQ(low.localPosition(), (engine::Vector3{-0.25f, 0.25f, 0}));
     EXPECT_EQ(high.localPosition(), (engine::Vector3{0.25f, 1.25f, 0})) << "the third cell up stands highest";
     EXPECT_EQ(low.localScale(), (engine::Vector3{0.5f, 0.5f, 0.5f}));
-    EXPECT_EQ(engine::FormatColor(low.gameObject().GetComponent<engine::MeshRenderer>()->material.color),
+    EXPECT_EQ(engine::FormatColor(low.sceneObject().Find<engine::MeshRenderer>()->material.color),
               "#FF0000FF");
-    EXPECT_EQ(engine::FormatColor(high.gameObject().GetComponent<engine::MeshRenderer>()->material.color),
+    EXPECT_EQ(engine::FormatColor(high.sceneObject().Find<engine::MeshRenderer>()->material.color),
               "#0000FFFF");
 }
 

@@ -8,7 +8,7 @@
 #include "game/puzzle/SlotController.h"
 #include "game/puzzle/VoxelModel.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/render/ParticleSystem.h"
 
 namespace {
@@ -23,7 +23,7 @@ protected:
     void StepUntil(double time) {
         while (Now() < time) Step();
     }
-    bool Shown(const std::string& path) const { return Object(path).activeInHierarchy(); }
+    bool Shown(const std::string& path) const { return Object(path).enabledInHierarchy(); }
 };
 
 TEST_F(WinLossTest, PayingTheLastVoxelRunsTheWinTimeline) {
@@ -31,7 +31,7 @@ TEST_F(WinLossTest, PayingTheLastVoxelRunsTheWinTimeline) {
     StartBoard({{{4, 3, {kRed}}, {4, 1, {kRed}}}, 8, 1, 2});
     engine::Transform& board = Object("Level/Level/Board").transform();
     const float boardZ = board.position().z;
-    engine::GameObject& holder = Object("Level/Level/Model/Mesh");
+    engine::SceneObject& holder = Object("Level/Level/Model/Mesh");
     TapSlot(1);
     TapSlot(0);
     TakeHaptics();
@@ -53,12 +53,12 @@ TEST_F(WinLossTest, PayingTheLastVoxelRunsTheWinTimeline) {
     EXPECT_FLOAT_EQ(board.position().z, boardZ - 5);
 
     StepUntil(won + 2.95);
-    engine::GameObject& confetti = Object("Confetti");
-    EXPECT_FALSE(confetti.activeSelf());
+    engine::SceneObject& confetti = Object("Confetti");
+    EXPECT_FALSE(confetti.enabledSelf());
     EXPECT_FALSE(Model().IsRotating());
     StepUntil(won + 3.0 + kFrame);
-    EXPECT_TRUE(confetti.activeSelf());
-    EXPECT_TRUE(confetti.GetComponent<engine::ParticleSystem>()->isPlaying());
+    EXPECT_TRUE(confetti.enabledSelf());
+    EXPECT_TRUE(confetti.Find<engine::ParticleSystem>()->isPlaying());
     EXPECT_TRUE(Model().IsRotating());
     const float turned = holder.transform().localEulerAngles().y;
     StepUntil(won + 3.5 + kFrame);
@@ -114,7 +114,7 @@ TEST_F(WinLossTest, AModelCompletedAfterTheLossDoesNotCelebrateOverTheLoseScreen
     EXPECT_TRUE(TakeHaptics().empty()) << "no success haptic";
     EXPECT_EQ(game::CameraController::Instance()->camStatus(), game::CameraStatus::Camera1);
     EXPECT_FLOAT_EQ(board.position().z, boardZ) << "the board stays";
-    EXPECT_FALSE(Object("Confetti").activeSelf());
+    EXPECT_FALSE(Object("Confetti").enabledSelf());
     EXPECT_FALSE(Model().IsRotating());
     EXPECT_TRUE(Shown("Canvas/LevelEnd/Lose"));
     EXPECT_FALSE(Shown("Canvas/LevelEnd/Win")) << "the level is not completed";

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
@@ -25,28 +25,28 @@ protected:
         Step(3);
     }
 
-    engine::GameObject* Find(const std::string& path) const {
+    engine::SceneObject* Find(const std::string& path) const {
         const std::size_t slash = path.find('/');
         const std::string root = path.substr(0, slash);
-        for (engine::GameObject* object : engine->activeScene().rootObjects()) {
+        for (engine::SceneObject* object : engine->activeScene().rootObjects()) {
             if (object->name() != root) continue;
             if (slash == std::string::npos) return object;
             engine::Transform* found = object->transform().Find(path.substr(slash + 1));
-            return found ? &found->gameObject() : nullptr;
+            return found ? &found->sceneObject() : nullptr;
         }
         return nullptr;
     }
 
     template <class T>
     T* Get(const std::string& path) const {
-        engine::GameObject* object = Find(path);
-        return object ? object->GetComponent<T>() : nullptr;
+        engine::SceneObject* object = Find(path);
+        return object ? object->Find<T>() : nullptr;
     }
 
     void Click(const std::string& path) {
         engine::Button* button = Get<engine::Button>(path);
         ASSERT_TRUE(button) << path;
-        button->onClick.Invoke();
+        button->onClick.Raise();
         Step();
     }
 

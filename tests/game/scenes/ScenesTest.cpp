@@ -16,7 +16,7 @@
 #include "game/ui/PreferencesController.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UpgradeController.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/MeshRenderer.h"
@@ -48,9 +48,9 @@ TEST_F(ScenesTest, TheLoadingSceneAnimatesItsTextAndReachesAPlayableBoard) {
     ASSERT_TRUE(game::LevelController::Instance()) << "the main scene replaces the loading scene";
     EXPECT_FALSE(Find("Canvas/LoadingText"));
     Step(3);
-    engine::GameObject* level = game::LevelController::Instance()->CurrentLevelObject();
+    engine::SceneObject* level = game::LevelController::Instance()->CurrentLevelObject();
     ASSERT_TRUE(level);
-    EXPECT_TRUE(level->GetComponentInChildren<game::SlotController>());
+    EXPECT_TRUE(level->FindInChildren<game::SlotController>());
     EXPECT_EQ(game::GameController::Instance()->GetGameData().level, 0);
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
@@ -66,11 +66,11 @@ TEST_F(ScenesTest, TheMainSceneHoldsEveryPartAroundTheBoard) {
     EXPECT_TRUE(game::UpgradeController::Instance());
     EXPECT_TRUE(game::OnScreenConsole::Instance());
     EXPECT_TRUE(game::FPSController::Instance());
-    EXPECT_FALSE(Find("Canvas/Settings/SoundButton")->activeSelf()) << "the dropdown starts closed";
-    EXPECT_FALSE(Find("Canvas/Debug/DebugPanel")->activeSelf()) << "a player does not meet the debug panel";
+    EXPECT_FALSE(Find("Canvas/Settings/SoundButton")->enabledSelf()) << "the dropdown starts closed";
+    EXPECT_FALSE(Find("Canvas/Debug/DebugPanel")->enabledSelf()) << "a player does not meet the debug panel";
     PressKey(engine::KeyCode::BackQuote);
     Step();
-    EXPECT_TRUE(Find("Canvas/Debug/DebugPanel")->activeSelf());
+    EXPECT_TRUE(Find("Canvas/Debug/DebugPanel")->enabledSelf());
     EXPECT_EQ(Get<engine::Text>("Canvas/Debug/DebugPanel/DebugField/Placeholder")->text, "GameController");
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
@@ -79,19 +79,19 @@ TEST_F(ScenesTest, SettingsTogglesSwitchSoundAndVibrationWithTheirIcons) {
     OpenMain();
     Click("Canvas/Settings/SettingsButton");
     StepSeconds(0.3);
-    ASSERT_TRUE(Find("Canvas/Settings/SoundButton")->activeSelf());
+    ASSERT_TRUE(Find("Canvas/Settings/SoundButton")->enabledSelf());
     Click("Canvas/Settings/SoundButton");
     EXPECT_TRUE(game::SoundController::Instance()->mute);
     EXPECT_EQ(Get<engine::Image>("Canvas/Settings/SoundButton/Icon")->sprite, "icons/sound_off.png");
     Click("Canvas/Settings/VibrationButton");
-    EXPECT_FALSE(Find("Canvas/Settings/VibrationButton/On")->activeSelf());
-    EXPECT_FALSE(Find("Canvas/Settings/SymbolsButton/On")->activeSelf()) << "symbols are off at first";
+    EXPECT_FALSE(Find("Canvas/Settings/VibrationButton/On")->enabledSelf());
+    EXPECT_FALSE(Find("Canvas/Settings/SymbolsButton/On")->enabledSelf()) << "symbols are off at first";
     Click("Canvas/Settings/SymbolsButton");
-    EXPECT_TRUE(Find("Canvas/Settings/SymbolsButton/On")->activeSelf());
+    EXPECT_TRUE(Find("Canvas/Settings/SymbolsButton/On")->enabledSelf());
     EXPECT_TRUE(game::PreferencesController::Instance()->symbols());
     Click("Canvas/Settings/SettingsButton");
     StepSeconds(0.3);
-    EXPECT_FALSE(Find("Canvas/Settings/SoundButton")->activeSelf());
+    EXPECT_FALSE(Find("Canvas/Settings/SoundButton")->enabledSelf());
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
@@ -134,7 +134,7 @@ TEST_F(ScenesTest, AWonLevelRatesThreeStarsAndPaysItsRewardIntoTheCounter) {
         << "the counter the coins fly to is on the win screen";
     EXPECT_EQ(Get<engine::Text>("Canvas/HUD/Money/Amount")->text, "x" + std::to_string(reward));
     for (const char* star : {"Star1", "Star2", "Star3"}) {
-        EXPECT_TRUE(Find(std::string("Canvas/LevelEnd/WinScreen/Stars/") + star + "/Fill")->activeSelf())
+        EXPECT_TRUE(Find(std::string("Canvas/LevelEnd/WinScreen/Stars/") + star + "/Fill")->enabledSelf())
             << star;
     }
     EXPECT_EQ(Errors(), std::vector<std::string>{});
@@ -146,13 +146,13 @@ TEST_F(ScenesTest, ALevelsFirstFrameShowsNoneOfItsModel) {
     auto shownVoxels = [] {
         const game::VoxelModel* model =
             engine::Engine::Current()->activeScene().FindObjectOfType<game::VoxelModel>();
-        return model ? model->gameObject().GetComponentsInChildren<engine::MeshRenderer>().size() : 99u;
+        return model ? model->sceneObject().FindAllInChildren<engine::MeshRenderer>().size() : 99u;
     };
     ASSERT_TRUE(engine::SceneManager::Get().LoadScene(levels::GameSession::kMainScene));
     Step();
     EXPECT_EQ(shownVoxels(), 0u);
     game::LevelController* levels = game::LevelController::Instance();
-    engine::GameObject* first = levels->CurrentLevelObject();
+    engine::SceneObject* first = levels->CurrentLevelObject();
     Click("Canvas/HUD/RestartButton");
     for (int frame = 0; frame < 300 && levels->CurrentLevelObject() == first; ++frame) Step();
     ASSERT_NE(levels->CurrentLevelObject(), first);
@@ -168,10 +168,10 @@ TEST_F(ScenesTest, LevelEndPanelsHideTheGearAndTheUpgradeButtonUntilTheNextLevel
          {&game::GameController::LoseGame, &game::GameController::CompleteGame}) {
         (game->*end)();
         Step();
-        for (const char* path : corners) EXPECT_FALSE(Find(path)->activeInHierarchy()) << path;
+        for (const char* path : corners) EXPECT_FALSE(Find(path)->enabledInHierarchy()) << path;
         game->RestartLevel();
         Step(3);
-        for (const char* path : corners) EXPECT_TRUE(Find(path)->activeInHierarchy()) << path;
+        for (const char* path : corners) EXPECT_TRUE(Find(path)->enabledInHierarchy()) << path;
     }
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }

@@ -82,22 +82,22 @@ protected:
 
 private:
     void ExpectPartsInside(const game::ScreenControl& control) const {
-        engine::GameObject* object = Find("Canvas/" + control.name);
+        engine::SceneObject* object = Find("Canvas/" + control.name);
         ASSERT_TRUE(object) << control.name;
-        for (const engine::Graphic* part : object->GetComponentsInChildren<engine::Graphic>()) {
-            const UiRect rect = part->GetComponent<engine::RectTransform>()->screenRect();
+        for (const engine::Graphic* part : object->FindAllInChildren<engine::Graphic>()) {
+            const UiRect rect = part->Find<engine::RectTransform>()->screenRect();
             EXPECT_TRUE(Inside(rect, control.rect))
-                << part->gameObject().Path() << " " << Describe(rect) << " sticks out of " << control.name;
+                << part->sceneObject().Path() << " " << Describe(rect) << " sticks out of " << control.name;
         }
     }
 
     void ExpectLabelsFitTheirBoxes() const {
-        for (engine::Text* label : Find("Canvas")->GetComponentsInChildren<engine::Text>()) {
+        for (engine::Text* label : Find("Canvas")->FindAllInChildren<engine::Text>()) {
             if (label->wrap || label->text.empty()) continue;
             const float width = label->rectTransform().rect().width;
             for (const engine::TextLine& line : label->Layout().lines()) {
                 EXPECT_LE(line.width, width + kSlack)
-                    << label->gameObject().Path() << " \"" << label->text << "\" runs out of its box";
+                    << label->sceneObject().Path() << " \"" << label->text << "\" runs out of its box";
             }
         }
     }
@@ -136,13 +136,13 @@ TEST_F(ScreenLayoutTest, TheTutorialHandStandsAboveWhatItPointsAtAndOnTheScreen)
         engine::Screen::SetSize(size.width, size.height);
         OpenMain();
         game::Tutorial* tutorial = game::Tutorial::Instance();
-        engine::GameObject* hand = Find("Canvas/TutorialHand");
+        engine::SceneObject* hand = Find("Canvas/TutorialHand");
         ASSERT_TRUE(tutorial && hand);
         for (int frame = 0; frame < 120 && tutorial->TutorialIndex != 0; ++frame) Step();
         ASSERT_EQ(tutorial->TutorialIndex, 0) << "the first level opens on the tutorial's first tap";
         StepSeconds(0.2);
         const UiRect screen{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
-        const UiRect onBoard = hand->GetComponent<engine::RectTransform>()->screenRect();
+        const UiRect onBoard = hand->Find<engine::RectTransform>()->screenRect();
         EXPECT_TRUE(Inside(onBoard, screen)) << Describe(onBoard);
         auto* board = engine::Engine::Current()->activeScene().FindObjectOfType<game::SlotController>();
         for (const game::Slot* slot : board->Slots()) {
@@ -150,15 +150,15 @@ TEST_F(ScreenLayoutTest, TheTutorialHandStandsAboveWhatItPointsAtAndOnTheScreen)
                 const engine::Vector3 p =
                     engine::Camera::main()->WorldToScreenPoint(block->transform().position());
                 EXPECT_FALSE(onBoard.Contains({p.x, p.y}))
-                    << block->gameObject().Path() << " is under the hand";
+                    << block->sceneObject().Path() << " is under the hand";
             }
         }
         // The add-block step points at the button at the bottom of the screen.
         const UiRect button =
-            Find("Canvas/HUD/AddBlockButton")->GetComponent<engine::RectTransform>()->screenRect();
+            Find("Canvas/HUD/AddBlockButton")->Find<engine::RectTransform>()->screenRect();
         tutorial->ShowAtUI(button.center());
         StepSeconds(0.6);
-        const UiRect atButton = hand->GetComponent<engine::RectTransform>()->screenRect();
+        const UiRect atButton = hand->Find<engine::RectTransform>()->screenRect();
         EXPECT_TRUE(Inside(atButton, screen)) << Describe(atButton);
     }
 }

@@ -52,7 +52,7 @@ protected:
                        e.preset == engine::HapticPreset::Selection;
             }));
     }
-    bool Shown(const std::string& entry) const { return Object("Canvas/Menu/" + entry).activeSelf(); }
+    bool Shown(const std::string& entry) const { return Object("Canvas/Menu/" + entry).enabledSelf(); }
     engine::Vector2 Place(const std::string& entry) const {
         return Get<engine::RectTransform>("Canvas/Menu/" + entry).anchoredPosition();
     }
@@ -147,18 +147,18 @@ TEST_F(DropdownTest, AStoredSoundMuteShowsTheOffIconFromTheSecondFrame) {
 TEST_F(DropdownTest, TheVibrationToggleBuzzesOnlyWhenTurningVibrationOff) {
     Step();
     Open();
-    EXPECT_TRUE(Object("Canvas/Menu/HapticToggle/Mark").activeSelf());
+    EXPECT_TRUE(Object("Canvas/Menu/HapticToggle/Mark").enabledSelf());
     int before = Selections();
     Click("Canvas/Menu/HapticToggle");
     EXPECT_EQ(Selections(), before + 1) << "played while still on";
     EXPECT_TRUE(haptics().mute);
-    EXPECT_FALSE(Object("Canvas/Menu/HapticToggle/Mark").activeSelf());
+    EXPECT_FALSE(Object("Canvas/Menu/HapticToggle/Mark").enabledSelf());
 
     before = Selections();
     Click("Canvas/Menu/HapticToggle");
     EXPECT_EQ(Selections(), before) << "requested while still muted";
     EXPECT_FALSE(haptics().mute);
-    EXPECT_TRUE(Object("Canvas/Menu/HapticToggle/Mark").activeSelf());
+    EXPECT_TRUE(Object("Canvas/Menu/HapticToggle/Mark").enabledSelf());
 }
 
 // The stored mute reaches the mark on the first frame, whether the haptics controller starts before the
@@ -175,7 +175,7 @@ TEST_P(HapticMarkTest, ShowsTheStoredMuteOnTheFirstFrame) {
     Load("[" + ControllerNodes() + "," + (hapticsFirst ? haptics + "," + toggle : toggle + "," + haptics) + "]");
     record().hapticMuted = true;
     Step();
-    EXPECT_FALSE(Object("Canvas/Toggle/Mark").activeSelf());
+    EXPECT_FALSE(Object("Canvas/Toggle/Mark").enabledSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(StartOrders, HapticMarkTest, ::testing::Bool(),

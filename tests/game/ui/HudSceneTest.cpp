@@ -29,10 +29,10 @@ void HudSceneTest::LoadHud(const std::string& uiSettings) {
     Load(R"([
     {"name": "Game", "components": [{"type": "GameController"}]},
     {"name": "Levels", "components": [{"type": "LevelController"}]},
-    {"name": "Template", "active": false, "components": [{"type": "LevelObject"}]},
+    {"name": "Template", "enabled": false, "components": [{"type": "LevelObject"}]},
     {"name": "Haptics", "components": [{"type": "HapticFeedbackController"}]},
     {"name": "Input", "components": [{"type": "InputController"}]},
-    {"name": "Confetti", "active": false, "components": [{"type": "ParticleSystem"}]},
+    {"name": "Confetti", "enabled": false, "components": [{"type": "ParticleSystem"}]},
     {"name": "Storage", "components": [{"type": "Storage", "confetti": "Confetti"}]},
     {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
         {"name": "HUD", "components": [{"type": "RectTransform"}], "children": [
@@ -44,7 +44,7 @@ void HudSceneTest::LoadHud(const std::string& uiSettings) {
             {"name": "Tutorials", "components": [{"type": "RectTransform"}], "children": [
                 )" +
          Hint("TapHint") + "," + Hint("SwirlHint") + "," + Hint("SharedHint") + R"(]}]},
-        {"name": "LevelEnd", "active": false, "components": [{"type": "RectTransform"}], "children": [
+        {"name": "LevelEnd", "enabled": false, "components": [{"type": "RectTransform"}], "children": [
             {"name": "Win", "components": [{"type": "RectTransform"}], "children": [
                 )" +
          ButtonNode("Continue", "[0, -300]") + R"(,

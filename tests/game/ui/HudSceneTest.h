@@ -28,7 +28,7 @@ protected:
     game::UIController& ui() { return Get<game::UIController>("UI"); }
     game::UIButtonController& buttons() { return Get<game::UIButtonController>("Buttons"); }
     engine::Image& fade() { return Get<engine::Image>("Canvas/Fade"); }
-    bool Shown(const std::string& path) { return Object(path).activeSelf(); }
+    bool Shown(const std::string& path) { return Object(path).enabledSelf(); }
     // Down in the next frame, up (the click) in the one after.
     void Tap(engine::Vector2 screen);
     int loadedLevels = 0;

@@ -34,11 +34,11 @@ TEST_F(UIControllerTest, TheCountersFollowTheRecord) {
 }
 
 TEST_F(UIControllerTest, ALevelLoadPutsTheHudBackInGame) {
-    Object("Confetti").SetActive(true);
+    Object("Confetti").SetEnabled(true);
     ui().SetStars(1);
     StepSeconds(0.1);
     game().CompleteGame();
-    Object("Canvas/HUD/TapToPlay").SetActive(false);
+    Object("Canvas/HUD/TapToPlay").SetEnabled(false);
     ui().FirstTouch({});
     ASSERT_TRUE(Shown("Canvas/LevelEnd/Win/Star/Outline"));
 

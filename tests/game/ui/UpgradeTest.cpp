@@ -85,7 +85,7 @@ TEST_F(UpgradeTest, ThePlayerBuysTheNextTierWithTheBuyButton) {
     Step();
     int bought = 0;
     std::type_index type = typeid(void);
-    engine::GameObject* object = nullptr;
+    engine::SceneObject* object = nullptr;
     upgrades().OnUpgrade.AddListener([&] {
         ++bought;
         type = upgrades().UpgradeType();
@@ -134,7 +134,7 @@ TEST_F(UpgradeTest, MarksDivideTheBarIntoOneStepPerTier) {
     Step();
     std::vector<engine::Vector2> marks;
     for (const engine::Transform* child : Object("Canvas/Menu/Example/Bar").transform().children()) {
-        marks.push_back(child->gameObject().GetComponent<engine::RectTransform>()->anchoredPosition());
+        marks.push_back(child->sceneObject().Find<engine::RectTransform>()->anchoredPosition());
     }
     EXPECT_EQ(marks, (std::vector<engine::Vector2>{{0, 5}, {100, 5}, {200, 5}})) << "the template stays put";
 }

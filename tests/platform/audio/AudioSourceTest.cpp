@@ -9,8 +9,8 @@
 #include "platform/audio/AudioComponents.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/ComponentRegistry.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Instantiate.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Clone.h"
 #include "platform/engine/SceneDocument.h"
 
 namespace engine {
@@ -27,7 +27,7 @@ protected:
     }
 
     AudioSource& MakeSource(const std::string& sound, bool loop = false) {
-        AudioSource& source = GameObject::Create("speaker").AddComponent<AudioSource>();
+        AudioSource& source = SceneObject::Create("speaker").AddComponent<AudioSource>();
         source.clip = AudioClips::Load(sound);
         source.loop = loop;
         return source;
@@ -76,13 +76,13 @@ TEST_F(AudioSourceTest, PlayRestartsAndDestroyingTheSourceStopsItsSound) {
     source.Play();
     EXPECT_EQ(source.time(), 0.0);
     EXPECT_EQ(Audio::GetMixer().PlayingCount(), 1u) << "a restart replaces the voice";
-    Destroy(source.gameObject());
+    Destroy(source.sceneObject());
     Step();
     EXPECT_EQ(Audio::GetMixer().PlayingCount(), 0u);
 }
 
 TEST_F(AudioSourceTest, PlayingWithoutAClipOrWhileDisabledIsAWarning) {
-    AudioSource& empty = GameObject::Create("mute").AddComponent<AudioSource>();
+    AudioSource& empty = SceneObject::Create("mute").AddComponent<AudioSource>();
     empty.Play();
     EXPECT_EQ(CountLog("The audio source on \"mute\" has no clip to play.", LogType::Warning), 1);
 
@@ -105,7 +105,7 @@ TEST_F(AudioSourceTest, ScenesNameClipsByFileAndCopiesShareThem) {
     EXPECT_FLOAT_EQ(source->volume, 0.5f);
     EXPECT_EQ(source->clip, AudioClips::Load("sounds/star.wav")) << "a sound file is read once and shared";
 
-    const AudioSource* copy = Instantiate(source->gameObject()).GetComponent<AudioSource>();
+    const AudioSource* copy = Clone(source->sceneObject()).Find<AudioSource>();
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->clip, source->clip);
     const ComponentType* type = ComponentRegistry::Get().Find("AudioSource");

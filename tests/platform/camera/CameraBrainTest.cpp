@@ -8,7 +8,7 @@
 #include "platform/camera/VirtualCamera.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/EngineComponents.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/SceneDocument.h"
 
 namespace {
@@ -18,12 +18,12 @@ using namespace engine;
 class CameraBrainTest : public testing_support::EngineFixture {
 protected:
     CameraBrainTest() {
-        GameObject& eye = GameObject::Create("Main Camera");
+        SceneObject& eye = SceneObject::Create("Main Camera");
         camera = &eye.AddComponent<Camera>();
         brain = &eye.AddComponent<CameraBrain>();
     }
     VirtualCamera& AddCamera(const std::string& name, Vector3 position, float fov, int priority) {
-        GameObject& object = GameObject::Create(name);
+        SceneObject& object = SceneObject::Create(name);
         object.transform().SetPosition(position);
         VirtualCamera& v = object.AddComponent<VirtualCamera>();
         v.lens.fieldOfView = fov;
@@ -99,12 +99,12 @@ TEST_F(CameraBrainTest, OnlyActiveEnabledCamerasCountAndTheFirstWinsATie) {
     VirtualCamera& second = AddCamera("Second", {2, 0, 0}, 60, 10);
     VirtualCamera& hidden = AddCamera("Hidden", {3, 0, 0}, 60, 99);
     VirtualCamera& off = AddCamera("Off", {4, 0, 0}, 60, 99);
-    hidden.gameObject().SetActive(false);
+    hidden.sceneObject().SetEnabled(false);
     off.enabled = false;
     brain->defaultBlend.style = CameraBlendStyle::Cut;
     Step();
     EXPECT_EQ(brain->activeVirtualCamera(), &first);
-    Destroy(first.gameObject());
+    Destroy(first.sceneObject());
     Step(2);
     EXPECT_EQ(brain->activeVirtualCamera(), &second);
     EXPECT_FALSE(brain->IsBlending()) << "a cut does not blend";
@@ -124,7 +124,7 @@ TEST_F(CameraBrainTest, DocumentsSetPriorityLensAndBlend) {
     EXPECT_EQ(brains[1]->defaultBlend.style, CameraBlendStyle::Linear);
     EXPECT_EQ(brains[1]->defaultBlend.time, 0.5f);
     Step();
-    EXPECT_EQ(brains[1]->GetComponent<Camera>()->fieldOfView, 40);
+    EXPECT_EQ(brains[1]->Find<Camera>()->fieldOfView, 40);
     EXPECT_EQ(brains[1]->activeVirtualCamera()->priority, 3);
 }
 

@@ -29,12 +29,12 @@ TEST_F(DocumentTest, ASceneDocumentBuildsFieldsReferencesAndBoundCalls) {
       {"name": "A", "position": [1, 2, 3], "components": [{"type": "Holder", "count": 3, "label": "hi",
         "tint": "#FF000080", "numbers": [4, 5], "target": "B/C", "peers": ["B/C"],
         "onPoke": [{"target": "B/C", "component": "Holder", "method": "AddPokes", "argument": 2}]}]},
-      {"name": "B", "active": false, "children": [{"name": "C", "components": [{"type": "Holder"}]}]}]})");
+      {"name": "B", "enabled": false, "children": [{"name": "C", "components": [{"type": "Holder"}]}]}]})");
     engine->sceneManager().SetBuildList({"scene.json"});
     ASSERT_TRUE(engine->sceneManager().LoadScene(0));
     const auto& roots = engine->activeScene().rootObjects();
     ASSERT_EQ(roots.size(), 2u);
-    Holder* a = roots[0]->GetComponent<Holder>();
+    Holder* a = roots[0]->Find<Holder>();
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->count, 3);
     EXPECT_EQ(a->label, "hi");
@@ -44,9 +44,9 @@ TEST_F(DocumentTest, ASceneDocumentBuildsFieldsReferencesAndBoundCalls) {
     EXPECT_EQ(a->target->Path(), "B/C");
     Holder* c = a->peers.at(0).Get();
     ASSERT_NE(c, nullptr);
-    a->onPoke.Invoke();
+    a->onPoke.Raise();
     EXPECT_EQ(c->pokes, 2);
-    EXPECT_FALSE(roots[1]->activeSelf());
+    EXPECT_FALSE(roots[1]->enabledSelf());
     EXPECT_EQ(roots[0]->transform().position(), (engine::Vector3{1, 2, 3}));
 }
 
@@ -146,18 +146,18 @@ TEST_F(DocumentTest, IncludedNodesBuildInPlaceAndTheirObjectsCanBeReferenced) {
     ASSERT_EQ(roots.size(), 2u);
     EXPECT_EQ(roots[0]->name(), "Settings");
     EXPECT_EQ(roots[0]->transform().position(), (engine::Vector3{0, 1, 0}));
-    ASSERT_TRUE(roots[1]->GetComponent<Holder>()->target);
-    EXPECT_EQ(roots[1]->GetComponent<Holder>()->target->Path(), "Settings/Label");
+    ASSERT_TRUE(roots[1]->Find<Holder>()->target);
+    EXPECT_EQ(roots[1]->Find<Holder>()->target->Path(), "Settings/Label");
 }
 
 TEST_F(DocumentTest, PrefabsAreSharedTemplatesAndDataDocumentsLoadOnce) {
     Write("thing.json", R"({"name": "Thing", "components": [{"type": "Holder", "count": 9}]})");
-    engine::GameObject* first = engine::Assets::LoadPrefab("thing.json");
+    engine::SceneObject* first = engine::Assets::LoadPrefab("thing.json");
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first, engine::Assets::LoadPrefab("thing.json"));
     EXPECT_EQ(engine->activeScene().objectCount(), 0u) << "templates live outside the scene";
     Step();
-    EXPECT_EQ(first->GetComponent<Holder>()->count, 9);
+    EXPECT_EQ(first->Find<Holder>()->count, 9);
 }
 
 TEST_F(DocumentTest, AsyncLoadReadsOnAWorkerAndActivatesOnTheMainThread) {

@@ -5,7 +5,7 @@
 #include "EngineFixture.h"
 #include "TestComponents.h"
 #include "platform/engine/Event.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ public:
 
 class EventTest : public testing_support::EngineFixture {};
 
-TEST_F(EventTest, ListenersRunInOrderAndChangesDuringAnInvokeWaitForTheNext) {
+TEST_F(EventTest, ListenersRunInOrderAndChangesDuringARaiseWaitForTheNext) {
     engine::Event<int> event;
     std::vector<std::string> order;
     engine::ListenerToken second = 0;
@@ -29,29 +29,29 @@ TEST_F(EventTest, ListenersRunInOrderAndChangesDuringAnInvokeWaitForTheNext) {
         event.AddListener([&](int) { order.push_back("added"); });
     });
     second = event.AddListener([&](int) { order.push_back("second"); });
-    event.Invoke(1);
+    event.Raise(1);
     EXPECT_EQ(order, (std::vector<std::string>{"first", "second"}));
     order.clear();
     event.RemoveAllListeners();
-    event.Invoke(2);
+    event.Raise(2);
     EXPECT_TRUE(order.empty());
 }
 
 TEST_F(EventTest, OwnerListenersAreRemovedByPairAndDroppedWithTheirOwner) {
     engine::Event<int> event;
-    Listener& a = engine::GameObject::Create("a").AddComponent<Listener>();
-    Listener& b = engine::GameObject::Create("b").AddComponent<Listener>();
+    Listener& a = engine::SceneObject::Create("a").AddComponent<Listener>();
+    Listener& b = engine::SceneObject::Create("b").AddComponent<Listener>();
     event.AddListener(&a, &Listener::OnValue);
     event.AddListener(&b, &Listener::OnValue);
-    event.Invoke(1);
+    event.Raise(1);
     event.RemoveListener(&a, &Listener::OnValue);
-    event.Invoke(2);
+    event.Raise(2);
     EXPECT_EQ(a.got, (std::vector<int>{1}));
     EXPECT_EQ(b.got, (std::vector<int>{1, 2}));
-    engine::Destroy(b.gameObject());
+    engine::Destroy(b.sceneObject());
     Step();
     EXPECT_EQ(event.listenerCount(), 0u);
-    event.Invoke(3);  // must not touch the destroyed listener
+    event.Raise(3);  // must not touch the destroyed listener
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Routine.h"
 
 namespace {
@@ -16,13 +16,13 @@ void Note(const std::string& what) { gTrace->push_back(what); }
 // Does one piece of work in each stage that runs game code.
 class Worker : public engine::Component {
 public:
-    void Start() override {
+    void OnStart() override {
         Note("Start");
-        Invoke(&Worker::Due, 0);
-        StartCoroutine(AtTheEnd());
+        CallLater(&Worker::Due, 0);
+        RunRoutine(AtTheEnd());
     }
-    void Update() override { Note("Update"); }
-    void LateUpdate() override { Note("LateUpdate"); }
+    void OnUpdate() override { Note("Update"); }
+    void OnAfterUpdate() override { Note("OnAfterUpdate"); }
     void OnDestroy() override { Note("OnDestroy"); }
     void Due() { Note("delayed call"); }
 
@@ -32,7 +32,7 @@ private:
         Note("next-frame wait");
         co_await engine::EndOfFrame{};
         Note("end-of-frame wait");
-        engine::Destroy(gameObject());
+        engine::Destroy(sceneObject());
     }
 };
 
@@ -76,7 +76,7 @@ TEST_F(FrameOrderTest, OneFrameRunsEveryStageInTheTablesOrderWithEachServiceInIt
     engine->Service<HapticsService>();
     engine->Service<AudioService>();
     engine->Service<Unplaced>();
-    engine::GameObject::Create("worker").AddComponent<Worker>();
+    engine::SceneObject::Create("worker").AddComponent<Worker>();
     engine->ObserveStages([](engine::FrameStage stage) {
         Note(std::string("[") + std::string(engine::kFrameStages[engine::StageIndex(stage)].name) + "]");
     });
@@ -86,12 +86,12 @@ TEST_F(FrameOrderTest, OneFrameRunsEveryStageInTheTablesOrderWithEachServiceInIt
                                              "PointerPicking"};
     std::vector<std::string> expected = stages;
     for (const char* step : {"[start]", "Start", "[update]", "Update", "[physics]", "[timers]", "[tweens]",
-                             "[late update]", "LateUpdate", "[devices]", "AudioService", "HapticsService",
+                             "[late update]", "OnAfterUpdate", "[devices]", "AudioService", "HapticsService",
                              "[render]", "[end of frame]", "[destruction]"})
         expected.emplace_back(step);
     expected.insert(expected.end(), stages.begin(), stages.end());
     for (const char* step : {"[start]", "[update]", "Update", "[physics]", "[timers]", "delayed call",
-                             "next-frame wait", "[tweens]", "[late update]", "LateUpdate", "[devices]",
+                             "next-frame wait", "[tweens]", "[late update]", "OnAfterUpdate", "[devices]",
                              "AudioService", "HapticsService", "[render]", "[end of frame]", "end-of-frame wait",
                              "[destruction]", "OnDestroy"})
         expected.emplace_back(step);

@@ -6,37 +6,37 @@
 #include "EngineFixture.h"
 #include "TestComponents.h"
 #include "platform/engine/DocumentError.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/SceneDocument.h"
 
 namespace {
 
 using engine::Component;
-using engine::GameObject;
+using engine::SceneObject;
 
 std::vector<std::string>* gTrace = nullptr;
 
 // Records every lifecycle step it receives as "<object>.<Step>".
 class Recorder : public Component {
 public:
-    void Awake() override { Note("Awake"); }
-    void Start() override { Note("Start"); }
-    void Update() override { Note("Update"); }
-    void LateUpdate() override { Note("LateUpdate"); }
+    void OnCreate() override { Note("OnCreate"); }
+    void OnStart() override { Note("Start"); }
+    void OnUpdate() override { Note("Update"); }
+    void OnAfterUpdate() override { Note("OnAfterUpdate"); }
     void OnDestroy() override { Note("OnDestroy"); }
 
 private:
-    void Note(const char* step) { gTrace->push_back(gameObject().name() + "." + step); }
+    void Note(const char* step) { gTrace->push_back(sceneObject().name() + "." + step); }
 };
 
 // Creates and destroys objects from inside its Update to show what the frame does with them.
 class Spawner : public Component {
 public:
     engine::ObjectHandle victim;
-    void Update() override {
+    void OnUpdate() override {
         if (_done) return;
         _done = true;
-        GameObject::Create("late").AddComponent<Recorder>();
+        SceneObject::Create("late").AddComponent<Recorder>();
         engine::Destroy(victim);
         gTrace->push_back("spawned");
     }
@@ -56,55 +56,55 @@ protected:
 };
 
 TEST_F(LifecycleTest, StepsRunInFrameOrderAcrossATree) {
-    GameObject& root = GameObject::Create("root");
+    SceneObject& root = SceneObject::Create("root");
     root.AddComponent<Recorder>();
-    GameObject& child = GameObject::Create("child", &root.transform());
+    SceneObject& child = SceneObject::Create("child", &root.transform());
     child.AddComponent<Recorder>();
-    EXPECT_EQ(trace, (std::vector<std::string>{"root.Awake", "child.Awake"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"root.OnCreate", "child.OnCreate"}));
 
     trace.clear();
     Step();
     EXPECT_EQ(trace, (std::vector<std::string>{"root.Start", "child.Start", "root.Update", "child.Update",
-                                               "root.LateUpdate", "child.LateUpdate"}));
+                                               "root.OnAfterUpdate", "child.OnAfterUpdate"}));
 
     trace.clear();
     engine::Destroy(root);
     EXPECT_TRUE(trace.empty()) << "destruction waits for the end of the frame";
     Step();
-    EXPECT_EQ(trace, (std::vector<std::string>{"root.Update", "child.Update", "root.LateUpdate", "child.LateUpdate",
+    EXPECT_EQ(trace, (std::vector<std::string>{"root.Update", "child.Update", "root.OnAfterUpdate", "child.OnAfterUpdate",
                                                "root.OnDestroy", "child.OnDestroy"}));
 }
 
 TEST_F(LifecycleTest, ObjectsCreatedDuringUpdateStartNextFrameAndDestroyedOnesLastTheFrame) {
-    GameObject& victim = GameObject::Create("victim");
+    SceneObject& victim = SceneObject::Create("victim");
     victim.AddComponent<Recorder>();
-    GameObject::Create("spawner").AddComponent<Spawner>().victim = victim.handle();
+    SceneObject::Create("spawner").AddComponent<Spawner>().victim = victim.handle();
     const engine::ObjectHandle victimHandle = victim.handle();
     Step();
-    EXPECT_EQ(trace, (std::vector<std::string>{"victim.Awake", "victim.Start", "victim.Update", "late.Awake", "spawned",
-                                               "victim.LateUpdate", "victim.OnDestroy"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"victim.OnCreate", "victim.Start", "victim.Update", "late.OnCreate", "spawned",
+                                               "victim.OnAfterUpdate", "victim.OnDestroy"}));
     EXPECT_FALSE(victimHandle) << "the handle reads empty after the end-of-frame destruction";
 
     trace.clear();
     Step();
-    EXPECT_EQ(trace, (std::vector<std::string>{"late.Start", "late.Update", "late.LateUpdate"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"late.Start", "late.Update", "late.OnAfterUpdate"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectsWakeWhenFirstActivated) {
-    GameObject& holder = GameObject::Create("holder");
-    holder.SetActive(false);
-    GameObject& sleeper = GameObject::Create("sleeper", &holder.transform());
+    SceneObject& holder = SceneObject::Create("holder");
+    holder.SetEnabled(false);
+    SceneObject& sleeper = SceneObject::Create("sleeper", &holder.transform());
     sleeper.AddComponent<Recorder>();
     Step();
     EXPECT_TRUE(trace.empty());
-    holder.SetActive(true);
-    EXPECT_EQ(trace, (std::vector<std::string>{"sleeper.Awake"}));
+    holder.SetEnabled(true);
+    EXPECT_EQ(trace, (std::vector<std::string>{"sleeper.OnCreate"}));
     Step();
     EXPECT_EQ(trace.at(1), "sleeper.Start");
 }
 
 TEST_F(LifecycleTest, HandlesOfComponentsAndObjectsEmptyAfterDestruction) {
-    GameObject& o = GameObject::Create("o");
+    SceneObject& o = SceneObject::Create("o");
     engine::ComponentHandle<Recorder> recorder(&o.AddComponent<Recorder>());
     engine::ObjectHandle object = o.handle();
     engine::Destroy(o);
@@ -117,8 +117,8 @@ TEST_F(LifecycleTest, HandlesOfComponentsAndObjectsEmptyAfterDestruction) {
 
 // A block bursting in the frame its level is destroyed takes its particle effect out of the doomed tree.
 TEST_F(LifecycleTest, AChildTakenOutOfADestroyedTreeIsDestroyedWithIt) {
-    GameObject& root = GameObject::Create("root");
-    GameObject& child = GameObject::Create("child", &root.transform());
+    SceneObject& root = SceneObject::Create("root");
+    SceneObject& child = SceneObject::Create("child", &root.transform());
     child.AddComponent<Recorder>();
     const engine::ObjectHandle handle = child.handle();
     Step();
@@ -136,14 +136,14 @@ class Chain : public Component {
 public:
     engine::ObjectHandle next;
     void OnDestroy() override {
-        gTrace->push_back(gameObject().name() + ".OnDestroy");
+        gTrace->push_back(sceneObject().name() + ".OnDestroy");
         if (next) engine::Destroy(*next);
     }
 };
 
 TEST_F(LifecycleTest, AnObjectDestroyedFromOnDestroyGoesInTheSameFrame) {
-    GameObject& first = GameObject::Create("first");
-    GameObject& second = GameObject::Create("second");
+    SceneObject& first = SceneObject::Create("first");
+    SceneObject& second = SceneObject::Create("second");
     first.AddComponent<Chain>().next = second.handle();
     second.AddComponent<Chain>();
     Step();
@@ -157,9 +157,9 @@ TEST_F(LifecycleTest, AnObjectDestroyedFromOnDestroyGoesInTheSameFrame) {
 // with it; the other still gets its OnDestroy at the end of the frame, and nothing is freed twice.
 TEST_F(LifecycleTest, AFailedDocumentInTheFrameOfADestroyLeavesTheOtherDestructionIntact) {
     engine_tests::RegisterTestComponents();
-    GameObject& doomed = GameObject::Create("doomed");
+    SceneObject& doomed = SceneObject::Create("doomed");
     doomed.AddComponent<Recorder>();
-    GameObject& keeper = GameObject::Create("keeper");
+    SceneObject& keeper = SceneObject::Create("keeper");
     Step();
     trace.clear();
     engine::Destroy(doomed);
@@ -167,16 +167,16 @@ TEST_F(LifecycleTest, AFailedDocumentInTheFrameOfADestroyLeavesTheOtherDestructi
     EXPECT_THROW(engine::SceneDocument::Build(broken, "bad.json", engine->activeScene(), nullptr, {}),
                  engine::DocumentError);
     Step();
-    EXPECT_EQ(trace, (std::vector<std::string>{"doomed.Update", "doomed.LateUpdate", "doomed.OnDestroy"}));
+    EXPECT_EQ(trace, (std::vector<std::string>{"doomed.Update", "doomed.OnAfterUpdate", "doomed.OnDestroy"}));
     ASSERT_EQ(engine->activeScene().rootObjects().size(), 1u);
     EXPECT_EQ(engine->activeScene().rootObjects()[0], &keeper);
 }
 
 TEST_F(LifecycleTest, HandlesFromAnEarlierEngineNeverResolve) {
-    const engine::ObjectHandle old = GameObject::Create("old").handle();
+    const engine::ObjectHandle old = SceneObject::Create("old").handle();
     engine.reset();
     engine = std::make_unique<engine::Engine>();
-    GameObject::Create("new");
+    SceneObject::Create("new");
     EXPECT_FALSE(old);
 }
 

@@ -45,10 +45,10 @@ public:
 
 class Counter : public engine::Singleton<Counter> {
 public:
-    int awakeWork = 0;
-    void Awake() override {
-        Singleton::Awake();
-        ++awakeWork;
+    int createWork = 0;
+    void OnCreate() override {
+        Singleton::OnCreate();
+        ++createWork;
     }
 };
 
@@ -56,7 +56,7 @@ public:
 class Peeker : public engine::Component {
 public:
     Counter* seen = nullptr;
-    void Awake() override { seen = Counter::Instance(); }
+    void OnCreate() override { seen = Counter::Instance(); }
 };
 
 void RegisterTestComponents();

@@ -2,12 +2,12 @@
 
 #include "EngineFixture.h"
 #include "platform/engine/Camera.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Screen.h"
 
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 using engine::Vector3;
 
 void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
@@ -27,11 +27,11 @@ TEST_F(TransformTest, EulerDegreesRoundTripThroughTheQuaternion) {
 }
 
 TEST_F(TransformTest, WorldValuesComposeThroughParents) {
-    GameObject& parent = GameObject::Create("parent");
+    SceneObject& parent = SceneObject::Create("parent");
     parent.transform().SetLocalPosition({10, 0, 0});
     parent.transform().SetLocalEulerAngles({0, 90, 0});
     parent.transform().SetLocalScale({2, 2, 2});
-    GameObject& child = GameObject::Create("child", &parent.transform());
+    SceneObject& child = SceneObject::Create("child", &parent.transform());
     child.transform().SetLocalPosition({0, 0, 1});
     // +z rotated 90 degrees about y is +x; scaled by 2.
     ExpectNear(child.transform().position(), {12, 0, 0});
@@ -44,10 +44,10 @@ TEST_F(TransformTest, WorldValuesComposeThroughParents) {
 }
 
 TEST_F(TransformTest, ChildrenKeepTheirOrderAndFindWalksPaths) {
-    GameObject& root = GameObject::Create("root");
-    GameObject& a = GameObject::Create("a", &root.transform());
-    GameObject& b = GameObject::Create("b", &root.transform());
-    GameObject::Create("c", &b.transform());
+    SceneObject& root = SceneObject::Create("root");
+    SceneObject& a = SceneObject::Create("a", &root.transform());
+    SceneObject& b = SceneObject::Create("b", &root.transform());
+    SceneObject::Create("c", &b.transform());
     EXPECT_EQ(root.transform().GetChild(0), &a.transform());
     EXPECT_EQ(root.transform().GetChild(1), &b.transform());
     b.transform().SetSiblingIndex(0);
@@ -57,7 +57,7 @@ TEST_F(TransformTest, ChildrenKeepTheirOrderAndFindWalksPaths) {
 }
 
 TEST_F(TransformTest, WorldToScreenAndBackAgree) {
-    GameObject& camera = GameObject::Create("camera");
+    SceneObject& camera = SceneObject::Create("camera");
     auto& cam = camera.AddComponent<engine::Camera>();
     camera.transform().SetPosition({0, 5, -10});
     camera.transform().LookAt({0, 0, 0});

@@ -2,7 +2,7 @@
 
 #include "EngineFixture.h"
 #include "platform/engine/Camera.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/Button.h"
@@ -23,12 +23,12 @@ public:
 class PickingTest : public testing_support::EngineFixture {
 protected:
     PickingTest() {
-        GameObject& eye = GameObject::Create("Main Camera");
+        SceneObject& eye = SceneObject::Create("Main Camera");
         eye.transform().SetPosition({0, 0, -10});
         eye.AddComponent<Camera>();
     }
     PressRecorder& Cube(const std::string& name, Vector3 position) {
-        GameObject& cube = GameObject::Create(name);
+        SceneObject& cube = SceneObject::Create(name);
         cube.transform().SetPosition(position);
         cube.AddComponent<BoxCollider>();
         return cube.AddComponent<PressRecorder>();
@@ -45,8 +45,8 @@ protected:
 
 TEST_F(PickingTest, ATapOnACubeReachesEveryEnabledComponentOfItsObject) {
     PressRecorder& cube = Cube("Cube", {1, 2, 0});
-    PressRecorder& second = cube.gameObject().AddComponent<PressRecorder>();
-    PressRecorder& disabled = cube.gameObject().AddComponent<PressRecorder>();
+    PressRecorder& second = cube.sceneObject().AddComponent<PressRecorder>();
+    PressRecorder& disabled = cube.sceneObject().AddComponent<PressRecorder>();
     disabled.enabled = false;
     Tap(ScreenPointOf(cube));
     EXPECT_EQ(cube.presses, 1);
@@ -62,8 +62,8 @@ TEST_F(PickingTest, ATapOnACubeReachesEveryEnabledComponentOfItsObject) {
 
 TEST_F(PickingTest, ATapOverAButtonReachesOnlyTheButton) {
     PressRecorder& cube = Cube("Cube", {0, 0, 0});  // made before any UI: the UI still goes first
-    Canvas& canvas = GameObject::Create("Canvas").AddComponent<Canvas>();
-    GameObject& buttonObject = GameObject::Create("Button", &canvas.transform());
+    Canvas& canvas = SceneObject::Create("Canvas").AddComponent<Canvas>();
+    SceneObject& buttonObject = SceneObject::Create("Button", &canvas.transform());
     buttonObject.AddComponent<RectTransform>().SetSizeDelta({300, 300});
     buttonObject.AddComponent<Image>();
     int clicks = 0;
@@ -75,7 +75,7 @@ TEST_F(PickingTest, ATapOverAButtonReachesOnlyTheButton) {
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(cube.presses, 0);
 
-    buttonObject.GetComponent<Image>()->raycastTarget = false;
+    buttonObject.Find<Image>()->raycastTarget = false;
     Tap(point);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(cube.presses, 1) << "a graphic that lets the pointer through does not shield the cube";
@@ -92,7 +92,7 @@ TEST_F(PickingTest, TheNearestColliderOnTheRayTakesThePressAndEveryFingerPicks) 
     EXPECT_EQ(far.presses, 0);
     EXPECT_EQ(aside.presses, 1);
 
-    near.gameObject().SetActive(false);
+    near.sceneObject().SetEnabled(false);
     Tap(ScreenPointOf(far), 2);
     EXPECT_EQ(far.presses, 1) << "hidden colliders are not in the way";
 }
@@ -115,7 +115,7 @@ TEST_F(PickingTest, BoxesTurnAndScaleWithTheirTransforms) {
     const Ray ray{{0, 0, -10}, {0, 0, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        GameObject& object = GameObject::Create(c.what);
+        SceneObject& object = SceneObject::Create(c.what);
         object.transform().SetLocalScale(c.scale);
         object.transform().SetLocalEulerAngles(c.euler);
         BoxCollider& box = object.AddComponent<BoxCollider>();
@@ -129,7 +129,7 @@ TEST_F(PickingTest, BoxesTurnAndScaleWithTheirTransforms) {
         Destroy(object);
         Step();
     }
-    GameObject& around = GameObject::Create("Around");
+    SceneObject& around = SceneObject::Create("Around");
     around.transform().SetLocalScale({30, 30, 30});
     float distance = -1;
     EXPECT_TRUE(around.AddComponent<BoxCollider>().Raycast(ray, 100, distance));

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace {
@@ -25,7 +25,7 @@ TEST_F(RigidbodyTest, BodiesMoveByTheirVelocityInTheFramesPhysicsStep) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Rigidbody& body = GameObject::Create(c.what).AddComponent<Rigidbody>();
+        Rigidbody& body = SceneObject::Create(c.what).AddComponent<Rigidbody>();
         body.velocity = {2, 0, -1};
         body.useGravity = c.gravity;
         body.isKinematic = c.kinematic;
@@ -35,7 +35,7 @@ TEST_F(RigidbodyTest, BodiesMoveByTheirVelocityInTheFramesPhysicsStep) {
         EXPECT_NEAR(p.x, c.expectedAfterOneSecond.x, 1e-3f);
         EXPECT_NEAR(p.y, c.expectedAfterOneSecond.y, 1e-3f);
         EXPECT_NEAR(p.z, c.expectedAfterOneSecond.z, 1e-3f);
-        Destroy(body.gameObject());
+        Destroy(body.sceneObject());
         Step();
     }
 }
@@ -43,9 +43,9 @@ TEST_F(RigidbodyTest, BodiesMoveByTheirVelocityInTheFramesPhysicsStep) {
 TEST_F(RigidbodyTest, AVelocitySetInUpdateMovesTheBodyInTheSameFrame) {
     class Steer : public Component {
     public:
-        void Update() override { GetComponent<Rigidbody>()->velocity = {0, 0, 6}; }
+        void OnUpdate() override { Find<Rigidbody>()->velocity = {0, 0, 6}; }
     };
-    GameObject& object = GameObject::Create("Ball");
+    SceneObject& object = SceneObject::Create("Ball");
     object.AddComponent<Rigidbody>();
     object.AddComponent<Steer>();
     Step();  // Start, then Update sets the velocity, then physics moves

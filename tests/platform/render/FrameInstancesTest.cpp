@@ -5,7 +5,7 @@
 
 #include "EngineFixture.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/render/FrameInstances.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Outline.h"
@@ -16,7 +16,7 @@
 namespace {
 
 using engine::Color;
-using engine::GameObject;
+using engine::SceneObject;
 using engine::MeshInstance;
 using engine::MeshKind;
 using engine::MeshRenderer;
@@ -26,7 +26,7 @@ class FrameInstancesTest : public testing_support::EngineFixture {
 protected:
     MeshRenderer& AddRenderer(const std::string& name, MeshKind kind, Color color,
                               engine::Transform* parent = nullptr) {
-        GameObject& object = GameObject::Create(name, parent);
+        SceneObject& object = SceneObject::Create(name, parent);
         auto& renderer = object.AddComponent<MeshRenderer>();
         renderer.mesh = kind;
         renderer.material.color = color;
@@ -84,7 +84,7 @@ TEST_F(FrameInstancesTest, GroupsVisibleRenderersByMeshWithTheirColourAndPlace) 
         AddRenderer("cube", MeshKind::Cube, red).transform().SetPosition({float(i), 0, 0});
     AddRenderer("ball", MeshKind::Sphere, blue).transform().SetPosition({0, 2, 0});
     AddRenderer("off", MeshKind::Cube, red).enabled = false;
-    AddRenderer("hidden", MeshKind::Cube, red).gameObject().SetActive(false);
+    AddRenderer("hidden", MeshKind::Cube, red).sceneObject().SetEnabled(false);
     AddRenderer("invisible", MeshKind::Cube, Color::clear());
     AddRenderer("glass", MeshKind::Tube, Color{1, 1, 1, 0.3f});
 
@@ -101,7 +101,7 @@ TEST_F(FrameInstancesTest, GroupsVisibleRenderersByMeshWithTheirColourAndPlace) 
 }
 
 TEST_F(FrameInstancesTest, WorldMatricesFollowParentsMovedAfterAnEarlierFrame) {
-    GameObject& holder = GameObject::Create("holder");
+    SceneObject& holder = SceneObject::Create("holder");
     AddRenderer("voxel", MeshKind::Cube, red, &holder.transform()).transform().SetLocalPosition({1, 0, 0});
     EXPECT_EQ(GatherFirstCube(), (Vector3{1, 0, 0}));
 
@@ -114,13 +114,13 @@ TEST_F(FrameInstancesTest, WorldMatricesFollowParentsMovedAfterAnEarlierFrame) {
     EXPECT_NEAR(Vector3::Distance(turned, expected), 0.0f, 1e-5f);
     EXPECT_GT(Vector3::Distance(turned, {1, 5, 0}), 1.0f);
 
-    GameObject& other = GameObject::Create("other");
+    SceneObject& other = SceneObject::Create("other");
     other.transform().SetPosition({10, 0, 0});
     holder.transform().GetChild(0)->SetParent(&other.transform(), false);
     EXPECT_EQ(GatherFirstCube(), (Vector3{11, 0, 0}));
 
     // Its new parent goes; the voxel, kept by a grandparent, is drawn under that one.
-    GameObject& keeper = GameObject::Create("keeper");
+    SceneObject& keeper = SceneObject::Create("keeper");
     keeper.transform().SetPosition({0, 0, 3});
     other.transform().SetParent(&keeper.transform(), false);
     other.transform().GetChild(0)->SetParent(&keeper.transform(), false);
@@ -132,7 +132,7 @@ TEST_F(FrameInstancesTest, WorldMatricesFollowParentsMovedAfterAnEarlierFrame) {
 
 // A model that turns as a whole moves by its parent's matrix: its voxels' instances stay as uploaded.
 TEST_F(FrameInstancesTest, ATurningModelChangesOneMatrixAndNoInstance) {
-    GameObject& model = GameObject::Create("model");
+    SceneObject& model = SceneObject::Create("model");
     for (int i = 0; i < 50; ++i)
         AddRenderer("voxel", MeshKind::Cube, red, &model.transform())
             .transform()
@@ -154,7 +154,7 @@ TEST_F(FrameInstancesTest, ATurningModelChangesOneMatrixAndNoInstance) {
 
 // An unchanged list is not uploaded again, so every change that shows must move its version.
 TEST_F(FrameInstancesTest, AListChangesExactlyWhenWhatItDrawsChanged) {
-    GameObject& model = GameObject::Create("model");
+    SceneObject& model = SceneObject::Create("model");
     MeshRenderer& first = AddRenderer("a", MeshKind::Cube, red);
     AddRenderer("b", MeshKind::Cube, red).transform().SetPosition({2, 0, 0});
     MeshRenderer& voxel = AddRenderer("voxel", MeshKind::Cube, red, &model.transform());
@@ -181,8 +181,8 @@ TEST_F(FrameInstancesTest, AListChangesExactlyWhenWhatItDrawsChanged) {
          [&] {
              voxel.transform().SetLocalPosition({0, 0, 1});
          }},
-        {"a voxel deactivated", [&] { voxel.gameObject().SetActive(false); }},
-        {"a voxel activated", [&] { voxel.gameObject().SetActive(true); }},
+        {"a voxel deactivated", [&] { voxel.sceneObject().SetEnabled(false); }},
+        {"a voxel activated", [&] { voxel.sceneObject().SetEnabled(true); }},
     };
     for (const Case& c : cases) {
         c.change();
@@ -202,13 +202,13 @@ TEST_F(FrameInstancesTest, AListChangesExactlyWhenWhatItDrawsChanged) {
 }
 
 TEST_F(FrameInstancesTest, AHighlightedOutlineMarksEveryActiveRendererBelowIt) {
-    GameObject& block = GameObject::Create("block");
+    SceneObject& block = SceneObject::Create("block");
     auto& outline = block.AddComponent<engine::Outline>();
     outline.color = blue;
     outline.width = 5;
     AddRenderer("body", MeshKind::RoundedBlock, red, &block.transform());
     AddRenderer("cap", MeshKind::Cube, red, &block.transform());
-    AddRenderer("hiddenPart", MeshKind::Cube, red, &block.transform()).gameObject().SetActive(false);
+    AddRenderer("hiddenPart", MeshKind::Cube, red, &block.transform()).sceneObject().SetEnabled(false);
     AddRenderer("bystander", MeshKind::Cube, red);
 
     Gather();
@@ -242,7 +242,7 @@ TEST_F(FrameInstancesTest, AHighlightedOutlineMarksEveryActiveRendererBelowIt) {
 }
 
 TEST_F(FrameInstancesTest, LiveParticlesJoinTheBatchOfTheirMeshWhileFadingOnesDrawSeeThrough) {
-    GameObject& effect = GameObject::Create("burst");
+    SceneObject& effect = SceneObject::Create("burst");
     auto& particles = effect.AddComponent<engine::ParticleSystem>();
     particles.mesh = MeshKind::Sphere;
     particles.burstCount = 7;
@@ -258,14 +258,14 @@ TEST_F(FrameInstancesTest, LiveParticlesJoinTheBatchOfTheirMeshWhileFadingOnesDr
     EXPECT_TRUE(Drawn(MeshKind::Sphere).empty());
     EXPECT_EQ(Drawn(MeshKind::Sphere, true).size(), 7u);
 
-    effect.SetActive(false);
+    effect.SetEnabled(false);
     Gather();
     EXPECT_TRUE(Drawn(MeshKind::Sphere, true).empty());
 }
 
 TEST_F(FrameInstancesTest, DestroyedRenderersLeaveAtTheEndOfTheFrame) {
-    std::vector<GameObject*> cubes;
-    for (int i = 0; i < 4; ++i) cubes.push_back(&AddRenderer("cube", MeshKind::Cube, red).gameObject());
+    std::vector<SceneObject*> cubes;
+    for (int i = 0; i < 4; ++i) cubes.push_back(&AddRenderer("cube", MeshKind::Cube, red).sceneObject());
     engine::Destroy(*cubes[1]);
     EXPECT_EQ(Gather().instanceCount(), 4u);
     Step();

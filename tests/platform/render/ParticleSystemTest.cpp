@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/render/ParticleSystem.h"
 
 namespace {
@@ -12,7 +12,7 @@ using engine::Vector3;
 
 class ParticleSystemTest : public testing_support::EngineFixture {
 protected:
-    ParticleSystemTest() : system(engine::GameObject::Create("effect").AddComponent<ParticleSystem>()) {
+    ParticleSystemTest() : system(engine::SceneObject::Create("effect").AddComponent<ParticleSystem>()) {
         system.lifetime = {1.0f, 1.0f};
         system.gravity = 0;
     }
@@ -159,22 +159,22 @@ TEST_F(ParticleSystemTest, EachParticlePicksOneOfTheGivenColours) {
 TEST_F(ParticleSystemTest, AnInactiveEffectStandsStill) {
     system.burstCount = 3;
     system.Play();
-    system.gameObject().SetActive(false);
+    system.sceneObject().SetEnabled(false);
     StepSeconds(2.0);
     EXPECT_EQ(system.particleCount(), 3u);
-    system.gameObject().SetActive(true);
+    system.sceneObject().SetEnabled(true);
     StepSeconds(1.1);
     EXPECT_EQ(system.particleCount(), 0u);
 }
 
-TEST_F(ParticleSystemTest, PlayOnAwakeStartsWithTheObject) {
-    engine::GameObject& object = engine::GameObject::Create("confetti");
-    object.SetActive(false);
+TEST_F(ParticleSystemTest, PlayOnCreateStartsWithTheObject) {
+    engine::SceneObject& object = engine::SceneObject::Create("confetti");
+    object.SetEnabled(false);
     auto& confetti = object.AddComponent<ParticleSystem>();
-    confetti.playOnAwake = true;
+    confetti.playOnCreate = true;
     confetti.burstCount = 4;
     EXPECT_EQ(confetti.particleCount(), 0u);
-    object.SetActive(true);
+    object.SetEnabled(true);
     EXPECT_EQ(confetti.particleCount(), 4u);
 }
 
@@ -182,7 +182,7 @@ TEST_F(ParticleSystemTest, PlayOnAwakeStartsWithTheObject) {
 TEST_F(ParticleSystemTest, AnEffectSetToGoWhenPlayedDestroysItsObjectOnceItsParticlesHaveDied) {
     system.destroyWhenPlayed = true;
     system.burstCount = 4;
-    const engine::ObjectHandle effect = system.gameObject().handle();
+    const engine::ObjectHandle effect = system.sceneObject().handle();
     StepSeconds(2.0);
     ASSERT_TRUE(effect) << "never played: it waits";
     system.Play();

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/SceneDocument.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Outline.h"
@@ -25,17 +25,17 @@ TEST_F(RenderDocumentTest, ABlockTemplateComesWithItsRendererOutlineAndBurst) {
         {"type": "Outline", "color": "#FFFFFFFF", "width": 4}],
       "children": [{"name": "Burst", "components": [{"type": "ParticleSystem", "mesh": 0, "burstCount": 16,
         "lifetime": {"min": 0.4, "max": 0.8}, "startColors": ["#FF0000FF", "#00FF00FF"], "shape": 1}]}]}]})"));
-    engine::GameObject* block = engine->activeScene().rootObjects().at(0);
-    const auto* renderer = block->GetComponent<engine::MeshRenderer>();
+    engine::SceneObject* block = engine->activeScene().rootObjects().at(0);
+    const auto* renderer = block->Find<engine::MeshRenderer>();
     ASSERT_NE(renderer, nullptr);
     EXPECT_EQ(renderer->mesh, engine::MeshKind::RoundedBlock);
     EXPECT_EQ(renderer->material.color, engine::Color::FromRgba8(0xE84A5FFF));
     EXPECT_EQ(renderer->symbol, 3);
-    const auto* outline = block->GetComponent<engine::Outline>();
+    const auto* outline = block->Find<engine::Outline>();
     ASSERT_NE(outline, nullptr);
     EXPECT_FALSE(outline->isShowing());
     EXPECT_EQ(outline->width, 4.0f);
-    const auto* burst = block->GetComponentInChildren<engine::ParticleSystem>();
+    const auto* burst = block->FindInChildren<engine::ParticleSystem>();
     ASSERT_NE(burst, nullptr);
     EXPECT_EQ(burst->burstCount, 16);
     EXPECT_EQ(burst->lifetime.max, 0.8f);

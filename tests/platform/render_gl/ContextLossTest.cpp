@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/render/Outline.h"
 #include "platform/render_gl/GlHeaders.h"
 #include "platform/render_gl/Screenshot.h"
@@ -29,7 +29,7 @@ protected:
     // from the glyph atlas and a sprite.
     void BuildScene() {
         AddCamera({0, 4, -9}, {0, 0, 0});
-        engine::GameObject& model = engine::GameObject::Create("Model");
+        engine::SceneObject& model = engine::SceneObject::Create("Model");
         model.transform().SetPosition({-1, 0, 0});
         for (int i = 0; i < 3; ++i) {
             AddMesh(MeshKind::Cube, Color::FromRgba8(0x4D9DE0FF), {static_cast<float>(i) * 1.1f, 0, 0})
@@ -38,17 +38,17 @@ protected:
         }
         AddMesh(MeshKind::Tube, Color{1, 1, 1, 0.3f}, {0, 1.5f, 0}, {1, 2, 1});
         auto& block = AddMesh(MeshKind::RoundedBlock, Color::FromRgba8(0xFFC93CFF), {2, 2, 0});
-        block.gameObject().AddComponent<engine::Outline>().highlighted = true;
+        block.sceneObject().AddComponent<engine::Outline>().highlighted = true;
 
         engine::FramePixels sprite{2, 2, std::vector<std::uint8_t>(16, 200)};
         ASSERT_EQ(engine::Screenshot::Save(sprite, dataDir() / "dot.png"), "");
-        auto& canvas = engine::GameObject::Create("Canvas").AddComponent<engine::Canvas>();
-        auto& label = engine::GameObject::Create("Label", &canvas.transform());
+        auto& canvas = engine::SceneObject::Create("Canvas").AddComponent<engine::Canvas>();
+        auto& label = engine::SceneObject::Create("Label", &canvas.transform());
         label.AddComponent<engine::RectTransform>().SetSizeDelta({600, 160});
         auto& text = label.AddComponent<engine::Text>();
         text.text = "Level 3";
         text.fontSize = 90;
-        auto& icon = engine::GameObject::Create("Icon", &canvas.transform());
+        auto& icon = engine::SceneObject::Create("Icon", &canvas.transform());
         auto& rect = icon.AddComponent<engine::RectTransform>();
         rect.SetSizeDelta({200, 200});
         rect.SetAnchoredPosition({0, -600});

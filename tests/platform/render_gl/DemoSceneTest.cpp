@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "RenderFixture.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/render/Outline.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Canvas.h"
@@ -15,7 +15,7 @@ namespace render_tests {
 namespace {
 
 using engine::Color;
-using engine::GameObject;
+using engine::SceneObject;
 using engine::MeshKind;
 using engine::Vector2;
 using engine::Vector3;
@@ -41,9 +41,9 @@ protected:
             }
         }
         // The run of the third slot, lifted and outlined as one.
-        GameObject& run = GameObject::Create("Run");
+        SceneObject& run = SceneObject::Create("Run");
         run.AddComponent<engine::Outline>().highlighted = true;
-        run.GetComponent<engine::Outline>()->color = kHighlight;
+        run.Find<engine::Outline>()->color = kHighlight;
         for (int i = 0; i < 2; ++i) {
             AddMesh(MeshKind::RoundedBlock, kPalette[4], {0.8f, 4.0f + 0.78f * static_cast<float>(i), 0},
                     {0.9f, 0.72f, 0.9f})
@@ -54,7 +54,7 @@ protected:
 
     // A mushroom of voxels, half built from the bottom up.
     void BuildModel() {
-        GameObject& holder = GameObject::Create("Model");
+        SceneObject& holder = SceneObject::Create("Model");
         holder.transform().SetPosition({0, 0, 5.5f});
         const float size = 0.22f;
         for (int y = 0; y < 18; ++y) {
@@ -84,7 +84,7 @@ protected:
     }
 
     void BuildEffects() {
-        auto& confetti = GameObject::Create("Confetti").AddComponent<engine::ParticleSystem>();
+        auto& confetti = SceneObject::Create("Confetti").AddComponent<engine::ParticleSystem>();
         confetti.transform().SetPosition({0, 8, 1});
         confetti.transform().SetEulerAngles({90, 0, 0});
         confetti.mesh = MeshKind::Quad;
@@ -101,7 +101,7 @@ protected:
         confetti.startColors.assign(std::begin(kPalette), std::end(kPalette));
         confetti.Play();
 
-        auto& dust = GameObject::Create("Dust").AddComponent<engine::ParticleSystem>();
+        auto& dust = SceneObject::Create("Dust").AddComponent<engine::ParticleSystem>();
         dust.transform().SetPosition({2.4f, 3.25f, -0.3f});
         dust.mesh = MeshKind::Sphere;
         dust.shape = engine::ParticleShape::Ring;
@@ -121,7 +121,7 @@ protected:
 
     engine::RectTransform& Element(engine::Transform& parent, Vector2 anchor, Vector2 position,
                                    Vector2 size) {
-        GameObject& object = GameObject::Create("Element", &parent);
+        SceneObject& object = SceneObject::Create("Element", &parent);
         auto& rect = object.AddComponent<engine::RectTransform>();
         rect.SetAnchorMin(anchor);
         rect.SetAnchorMax(anchor);
@@ -131,14 +131,14 @@ protected:
     }
     engine::Image& Panel(engine::Transform& parent, Vector2 anchor, Vector2 position, Vector2 size,
                          Color color, float radius) {
-        auto& image = Element(parent, anchor, position, size).gameObject().AddComponent<engine::Image>();
+        auto& image = Element(parent, anchor, position, size).sceneObject().AddComponent<engine::Image>();
         image.color = color;
         image.cornerRadius = radius;
         return image;
     }
     engine::Text& Label(engine::Transform& parent, Vector2 position, Vector2 size, const char* text,
                         float fontSize) {
-        auto& label = Element(parent, {0.5f, 0.5f}, position, size).gameObject().AddComponent<engine::Text>();
+        auto& label = Element(parent, {0.5f, 0.5f}, position, size).sceneObject().AddComponent<engine::Text>();
         label.text = text;
         label.fontSize = fontSize;
         label.bold = true;
@@ -148,7 +148,7 @@ protected:
     }
 
     void BuildHud() {
-        auto& canvas = GameObject::Create("Canvas").AddComponent<engine::Canvas>();
+        auto& canvas = SceneObject::Create("Canvas").AddComponent<engine::Canvas>();
         engine::Transform& root = canvas.transform();
         auto& level = Panel(root, {0.5f, 1}, {0, -150}, {420, 120}, Color::FromRgba8(0x2B3A67E6), 60);
         Label(level.transform(), {0, 0}, {400, 110}, "Level 12", 64);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/render_gl/Screenshot.h"
 
 namespace render_tests {
@@ -19,7 +19,7 @@ RenderFixture::~RenderFixture() {
 }
 
 engine::Camera& RenderFixture::AddCamera(engine::Vector3 position, engine::Vector3 lookAt) {
-    engine::GameObject& object = engine::GameObject::Create("Main Camera");
+    engine::SceneObject& object = engine::SceneObject::Create("Main Camera");
     object.transform().SetPosition(position);
     object.transform().LookAt(lookAt);
     return object.AddComponent<engine::Camera>();
@@ -27,7 +27,7 @@ engine::Camera& RenderFixture::AddCamera(engine::Vector3 position, engine::Vecto
 
 engine::MeshRenderer& RenderFixture::AddMesh(engine::MeshKind kind, engine::Color color,
                                              engine::Vector3 position, engine::Vector3 scale) {
-    engine::GameObject& object = engine::GameObject::Create("Mesh");
+    engine::SceneObject& object = engine::SceneObject::Create("Mesh");
     object.transform().SetPosition(position);
     object.transform().SetLocalScale(scale);
     auto& renderer = object.AddComponent<engine::MeshRenderer>();

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "RenderFixture.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/render/Outline.h"
 #include "platform/render/ParticleSystem.h"
@@ -76,7 +76,7 @@ int EdgeToTheRight(const engine::FramePixels& frame, Vector3 from, Color color) 
 TEST_F(SceneRenderTest, AHighlightedCubeGetsARimInTheOutlineColour) {
     engine::Camera& camera = AddCamera({0, 4, -9}, {0, 0, 0});
     engine::MeshRenderer& cube = AddMesh(MeshKind::RoundedBlock, kYellow, {0, 0, 0}, {1.5f, 1.5f, 1.5f});
-    auto& outline = cube.gameObject().AddComponent<engine::Outline>();
+    auto& outline = cube.sceneObject().AddComponent<engine::Outline>();
     outline.color = Color::FromRgba8(0x7B2FF7FF);
     outline.width = 6;
     const Vector3 centre = ScreenPoint(camera, {0, 0, 0});
@@ -104,7 +104,7 @@ TEST_F(SceneRenderTest, AHighlightedCubeGetsARimInTheOutlineColour) {
 
 TEST_F(SceneRenderTest, ABurstOfParticlesShowsAndFades) {
     AddCamera({0, 2, -8}, {0, 0, 0});
-    engine::GameObject& effect = engine::GameObject::Create("burst");
+    engine::SceneObject& effect = engine::SceneObject::Create("burst");
     auto& burst = effect.AddComponent<engine::ParticleSystem>();
     burst.burstCount = 60;
     burst.spread = 180;
@@ -177,7 +177,7 @@ TEST_F(SceneRenderTest, WithoutACameraOnlyTheBackdropIsDrawn) {
 TEST_F(SceneRenderTest, TheGlCoreFallbackDrawsTheSameFrameWithTheSameShaders) {
     engine::Camera& camera = AddCamera({0, 4, -9}, {0, 0, 0});
     engine::MeshRenderer& block = AddMesh(MeshKind::RoundedBlock, kGreen, {0, 0, 0});
-    auto& outline = block.gameObject().AddComponent<engine::Outline>();
+    auto& outline = block.sceneObject().AddComponent<engine::Outline>();
     outline.highlighted = true;
     AddMesh(MeshKind::Sphere, Color{1, 1, 1, 0.5f}, {1, 1, -1});
     const engine::FramePixels es = Render();

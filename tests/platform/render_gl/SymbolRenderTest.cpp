@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "RenderFixture.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 
 namespace render_tests {
 namespace {

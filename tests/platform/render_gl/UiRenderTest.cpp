@@ -2,7 +2,7 @@
 
 #include "RenderFixture.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/render_gl/Screenshot.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -24,10 +24,10 @@ const Color kBottom = Color::FromRgba8(0x3D5AFEFF);
 // A 1080 x 2340 canvas on the 432 x 936 window: one reference unit is 0.4 pixels.
 class UiRenderTest : public RenderFixture {
 protected:
-    UiRenderTest() : canvas(engine::GameObject::Create("Canvas").AddComponent<engine::Canvas>()) {}
+    UiRenderTest() : canvas(engine::SceneObject::Create("Canvas").AddComponent<engine::Canvas>()) {}
 
     engine::RectTransform& Element(const std::string& name, Vector2 position, Vector2 size) {
-        engine::GameObject& object = engine::GameObject::Create(name, &canvas.transform());
+        engine::SceneObject& object = engine::SceneObject::Create(name, &canvas.transform());
         auto& rect = object.AddComponent<engine::RectTransform>();
         rect.SetSizeDelta(size);
         rect.SetAnchoredPosition(position);
@@ -63,7 +63,7 @@ protected:
 };
 
 TEST_F(UiRenderTest, ARoundedPanelFillsItsRectButNotItsCorners) {
-    auto& panel = Element("Panel", {-200, 500}, {400, 250}).gameObject().AddComponent<engine::Image>();
+    auto& panel = Element("Panel", {-200, 500}, {400, 250}).sceneObject().AddComponent<engine::Image>();
     panel.color = kPanel;
     panel.cornerRadius = 60;
     const engine::FramePixels frame = Render();
@@ -82,7 +82,7 @@ TEST_F(UiRenderTest, ARoundedPanelFillsItsRectButNotItsCorners) {
 TEST_F(UiRenderTest, ASpriteIsDrawnUprightAndAFillCutsItFromTheRight) {
     engine::Application::SetDataPath(dataDir());
     WriteTwoToneSprite("two_tone.png");
-    auto& image = Element("Sprite", {0, -300}, {500, 500}).gameObject().AddComponent<engine::Image>();
+    auto& image = Element("Sprite", {0, -300}, {500, 500}).sceneObject().AddComponent<engine::Image>();
     image.sprite = "two_tone.png";
     image.fillMethod = engine::UiFill::Horizontal;
     image.fillAmount = 0.5f;
@@ -112,7 +112,7 @@ TEST_F(UiRenderTest, FillsCutFromTheirOriginAndRotatedRectsTurnAboutTheirPivot) 
         {engine::UiFill::Radial360, 0.25f, {0.7f, 0.7f}, {0.7f, 0.3f}},
     };
     for (const Case& c : cases) {
-        auto& image = Element("Fill", {0, 0}, {500, 500}).gameObject().AddComponent<engine::Image>();
+        auto& image = Element("Fill", {0, 0}, {500, 500}).sceneObject().AddComponent<engine::Image>();
         image.color = kPanel;
         image.fillMethod = c.fill;
         image.fillAmount = c.amount;
@@ -124,11 +124,11 @@ TEST_F(UiRenderTest, FillsCutFromTheirOriginAndRotatedRectsTurnAboutTheirPivot) 
         };
         EXPECT_TRUE(IsNear(at(c.shown), kPanel, 2 / 255.0f)) << static_cast<int>(c.fill);
         EXPECT_FALSE(IsNear(at(c.hidden), kPanel, 0.2f)) << static_cast<int>(c.fill);
-        engine::Destroy(image.gameObject());
+        engine::Destroy(image.sceneObject());
         Step();
     }
 
-    auto& bar = Element("Bar", {0, 0}, {600, 100}).gameObject().AddComponent<engine::Image>();
+    auto& bar = Element("Bar", {0, 0}, {600, 100}).sceneObject().AddComponent<engine::Image>();
     bar.color = kPanel;
     bar.transform().SetLocalEulerAngles({0, 0, 90});
     const engine::FramePixels frame = Render();
@@ -143,7 +143,7 @@ TEST_F(UiRenderTest, FillsCutFromTheirOriginAndRotatedRectsTurnAboutTheirPivot) 
 
 TEST_F(UiRenderTest, AMissingSpriteIsOneErrorAndThePlainColour) {
     engine::Application::SetDataPath(dataDir());
-    auto& image = Element("Broken", {0, 0}, {300, 300}).gameObject().AddComponent<engine::Image>();
+    auto& image = Element("Broken", {0, 0}, {300, 300}).sceneObject().AddComponent<engine::Image>();
     image.sprite = "nowhere.png";
     image.color = kPanel;
     Render();
@@ -155,7 +155,7 @@ TEST_F(UiRenderTest, AMissingSpriteIsOneErrorAndThePlainColour) {
 
 TEST_F(UiRenderTest, ATextLabelsGlyphsLieInsideItsRect) {
     engine::RectTransform& box = Element("Label", {0, 300}, {900, 220});
-    auto& label = box.gameObject().AddComponent<engine::Text>();
+    auto& label = box.sceneObject().AddComponent<engine::Text>();
     label.text = "Level 12";
     label.fontSize = 150;
     label.bold = true;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
 #include "platform/tween/Tweens.h"
 
@@ -15,7 +15,7 @@ using namespace engine;
 
 class SequenceTest : public testing_support::EngineFixture {
 protected:
-    Transform& cube = GameObject::Create("Cube").transform();
+    Transform& cube = SceneObject::Create("Cube").transform();
     std::vector<std::string> trace;
 
     std::function<void()> Note(std::string what) {
@@ -23,7 +23,7 @@ protected:
             trace.push_back(what + "@" + std::to_string(Time::frameCount()));
         };
     }
-    static TweenHandle Linear(TweenHandle tween) { return tween.SetEase(Ease::Linear); }
+    static TweenHandle Linear(TweenHandle tween) { return tween.WithEase(Ease::Linear); }
     // Steps to `seconds` after the start of the test.
     void StepTo(double seconds) {
         Step(static_cast<int>(std::lround(seconds * 60)) - static_cast<int>(Time::frameCount()));
@@ -35,8 +35,8 @@ TEST_F(SequenceTest, AppendJoinIntervalAndCallbackShareOneTimeline) {
                                         .Append(Linear(Tweens::MoveX(cube, 2, 1)))
                                         .Join(Linear(Tweens::ScaleY(cube, 3, 1)))
                                         .Append(Linear(Tweens::MoveX(cube, 0, 0.5f)).OnComplete(Note("back")))
-                                        .AppendInterval(0.5f)
-                                        .AppendCallback(Note("callback"));
+                                        .AppendWait(0.5f)
+                                        .AppendCall(Note("callback"));
     sequence.OnComplete(Note("done"));
 
     StepTo(0.5);
@@ -55,8 +55,8 @@ TEST_F(SequenceTest, AppendJoinIntervalAndCallbackShareOneTimeline) {
 TEST_F(SequenceTest, InsertedCallbacksFireAtTheirTimes) {
     Tweens::Sequence()
         .Append(Linear(Tweens::MoveX(cube, 1, 0.5f)))
-        .InsertCallback(1.0f, Note("late"))
-        .InsertCallback(0.25f, Note("inside"))
+        .InsertCall(1.0f, Note("late"))
+        .InsertCall(0.25f, Note("inside"))
         .OnComplete(Note("done"));
     StepTo(1.5);
     EXPECT_EQ(trace, (std::vector<std::string>{"inside@15", "late@60", "done@60"}));
@@ -64,7 +64,7 @@ TEST_F(SequenceTest, InsertedCallbacksFireAtTheirTimes) {
 
 TEST_F(SequenceTest, ChildDelaysAndInsertPlaceChildrenAtTheirTimes) {
     Tweens::Sequence()
-        .Append(Linear(Tweens::MoveX(cube, 1, 1)).SetDelay(0.5f))
+        .Append(Linear(Tweens::MoveX(cube, 1, 1)).WithDelay(0.5f))
         .Insert(0.25f, Linear(Tweens::ScaleY(cube, 2, 0.5f)));
     StepTo(0.5);
     EXPECT_EQ(cube.position().x, 0);
@@ -74,7 +74,7 @@ TEST_F(SequenceTest, ChildDelaysAndInsertPlaceChildrenAtTheirTimes) {
 }
 
 TEST_F(SequenceTest, AChildReadsItsStartValueWhenTheTimelineReachesIt) {
-    Tweens::Sequence().AppendInterval(1).Append(Linear(Tweens::MoveX(cube, 10, 1)));
+    Tweens::Sequence().AppendWait(1).Append(Linear(Tweens::MoveX(cube, 10, 1)));
     StepTo(0.5);
     cube.SetPosition({6, 0, 0});
     StepTo(1.5);
@@ -87,7 +87,7 @@ TEST_F(SequenceTest, RestartLoopsRewindEveryChildToWhereTheCycleBegan) {
         .Append(Linear(Tweens::Scale(cube, {2, 2, 2}, 0.5f)))
         .Append(Linear(Tweens::Move(cube, {4, 0, 0}, 0.5f)))
         .Append(Linear(Tweens::Scale(cube, {1, 1, 1}, 0.5f)).OnComplete(Note("shrunk")))
-        .SetLoops(-1, LoopType::Restart);
+        .Repeat(-1, LoopType::Restart);
     StepTo(1.25);
     EXPECT_NEAR(cube.localScale().x, 1.5, 1e-3);
     EXPECT_EQ(cube.position().x, 4);
@@ -102,7 +102,7 @@ TEST_F(SequenceTest, RestartLoopsRewindEveryChildToWhereTheCycleBegan) {
 
 TEST_F(SequenceTest, YoyoLoopsPlayTheTimelineBackwards) {
     const SequenceHandle pulse = Tweens::Sequence().Append(Linear(Tweens::Scale(cube, {2, 2, 2}, 0.5f)));
-    pulse.SetLoops(-1, LoopType::Yoyo);
+    pulse.Repeat(-1, LoopType::Yoyo);
     StepTo(0.25);
     EXPECT_NEAR(cube.localScale().x, 1.5, 1e-3);
     StepTo(0.75);
@@ -121,7 +121,7 @@ TEST_F(SequenceTest, ANestedSequencePlaysAndRewindsWithItsParent) {
     Tweens::Sequence()
         .Append(inner)
         .Append(Linear(Tweens::ScaleY(cube, 2, 1)))
-        .SetLoops(2)
+        .Repeat(2)
         .OnComplete(Note("done"));
     StepTo(0.25);
     EXPECT_NEAR(cube.position().x, 1, 1e-3);
@@ -139,7 +139,7 @@ TEST_F(SequenceTest, ANestedSequencePlaysAndRewindsWithItsParent) {
 TEST_F(SequenceTest, KillStopsEveryChildAndFiresNothing) {
     const SequenceHandle sequence = Tweens::Sequence()
                                         .Append(Linear(Tweens::MoveX(cube, 2, 1)).OnComplete(Note("moved")))
-                                        .AppendCallback(Note("callback"));
+                                        .AppendCall(Note("callback"));
     sequence.OnComplete(Note("done"));
     StepTo(0.5);
     sequence.Kill();
@@ -153,7 +153,7 @@ TEST_F(SequenceTest, KillStopsEveryChildAndFiresNothing) {
 TEST_F(SequenceTest, CompletePlaysEverythingToTheEndInOrder) {
     const SequenceHandle sequence = Tweens::Sequence()
                                         .Append(Tweens::MoveX(cube, 2, 1).OnComplete(Note("moved")))
-                                        .AppendCallback(Note("callback"))
+                                        .AppendCall(Note("callback"))
                                         .Append(Tweens::ScaleY(cube, 3, 1));
     sequence.OnComplete(Note("done"));
     StepTo(0.25);
@@ -165,12 +165,12 @@ TEST_F(SequenceTest, CompletePlaysEverythingToTheEndInOrder) {
 }
 
 TEST_F(SequenceTest, AChildWhoseTargetIsDestroyedKillsTheSequence) {
-    Transform& other = GameObject::Create("Other").transform();
+    Transform& other = SceneObject::Create("Other").transform();
     const SequenceHandle sequence =
         Tweens::Sequence().Append(Linear(Tweens::MoveX(cube, 2, 1))).Join(Linear(Tweens::MoveX(other, 2, 1)));
     sequence.OnComplete(Note("done"));
     StepTo(0.5);
-    Destroy(other.gameObject());
+    Destroy(other.sceneObject());
     StepTo(2);
     EXPECT_FALSE(sequence.IsActive());
     EXPECT_LT(cube.position().x, 1.1f);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/tween/Tweens.h"
 
 namespace {
@@ -96,7 +96,7 @@ TweenCase EaseCase(const std::string& name, Ease ease, bool setEase, double at, 
                 EXPECT_EQ(Evaluate(ease, 0.0f), 0.0f);
                 EXPECT_EQ(Evaluate(ease, 1.0f), 1.0f);
                 w.tween = w.Value(10, 1);
-                if (setEase) w.tween.SetEase(ease);
+                if (setEase) w.tween.WithEase(ease);
             },
             {ValueAt(at, expected), EndsOn(1.0, 10)}};
 }
@@ -109,32 +109,32 @@ const std::vector<TweenCase>& Cases() {
         EaseCase("OutBackOvershoots", Ease::OutBack, true, 0.5, 10.876975f),
         EaseCase("InOutSine", Ease::InOutSine, true, 0.25, 1.4644661f),
         {"RestartLoopsBeginEachCycleAgain",
-         [](World& w) { w.tween = w.Value(10, 1).SetEase(Ease::Linear).SetLoops(3); },
+         [](World& w) { w.tween = w.Value(10, 1).WithEase(Ease::Linear).Repeat(3); },
          {ValueAt(1.5, 5), ValueAt(2.25, 2.5f), CompletionsAt(2.5, 0, true), EndsOn(3.0, 10)}},
         {"YoyoPlaysBackAndEndsAtTheStart",
-         [](World& w) { w.tween = w.Value(10, 1).SetEase(Ease::Linear).SetLoops(2, LoopType::Yoyo); },
+         [](World& w) { w.tween = w.Value(10, 1).WithEase(Ease::Linear).Repeat(2, LoopType::Yoyo); },
          {ValueAt(0.5, 5), ValueAt(1.5, 5), ValueAt(1.75, 2.5f), EndsOn(2.0, 0)}},
         {"EndlessYoyoNeverCompletes",
-         [](World& w) { w.tween = w.Value(10, 1).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo); },
+         [](World& w) { w.tween = w.Value(10, 1).WithEase(Ease::Linear).Repeat(-1, LoopType::Yoyo); },
          {ValueAt(10.25, 2.5f), ValueAt(11.5, 5), CompletionsAt(12.0, 0, true)}},
         {"SpeedBasedDurationIsDistanceOverSpeed",
          [](World& w) {
              w.tween = Tweens::Move(w.transform(), {6, 8, 0}, 5)
-                           .SetSpeedBased()
-                           .SetEase(Ease::Linear)
+                           .SpeedBased()
+                           .WithEase(Ease::Linear)
                            .OnComplete(w.Counter());
          },
          {PositionAt(1.0, {3, 4, 0}), CompletionsAt(1.9, 0, true), PositionAt(2.0, {6, 8, 0}),
           CompletionsAt(2.0, 1, false)}},
         {"DelayedTweenReadsItsStartValueWhenTheDelayEnds",
-         [](World& w) { w.tween = w.Value(10, 1).SetEase(Ease::Linear).SetDelay(0.5f); },
+         [](World& w) { w.tween = w.Value(10, 1).WithEase(Ease::Linear).WithDelay(0.5f); },
          {Do(0.25, [](World& w) { w.value = 4; }), ValueAt(0.5, 4), ValueAt(1.0, 7), EndsOn(1.5, 10)}},
         {"SpeedIsTakenAtTheStartAfterTheDelay",
          [](World& w) {
              w.tween = Tweens::MoveX(w.transform(), 10, 5)
-                           .SetSpeedBased()
-                           .SetEase(Ease::Linear)
-                           .SetDelay(1)
+                           .SpeedBased()
+                           .WithEase(Ease::Linear)
+                           .WithDelay(1)
                            .OnComplete(w.Counter());
          },
          {Do(0.5,
@@ -144,22 +144,22 @@ const std::vector<TweenCase>& Cases() {
           PositionAt(1.5, {7.5f, 0, 0}), CompletionsAt(1.95, 0, true), CompletionsAt(2.0, 1, false),
           PositionAt(2.0, {10, 0, 0})}},
         {"CompleteJumpsToTheEndAndRunsTheCompletion",
-         [](World& w) { w.tween = w.Value(10, 1).SetEase(Ease::Linear); },
+         [](World& w) { w.tween = w.Value(10, 1).WithEase(Ease::Linear); },
          {Do(0.25, [](World& w) { w.tween.Complete(); }), EndsOn(0.25, 10), EndsOn(0.5, 10)}},
         {"CompleteBeforeTheDelayEndsStillReadsTheStart",
          [](World& w) {
              w.value = 3;
-             w.tween = w.Value(10, 1).SetLoops(2, LoopType::Yoyo).SetDelay(1);
+             w.tween = w.Value(10, 1).Repeat(2, LoopType::Yoyo).WithDelay(1);
          },
          {Do(0.25, [](World& w) { w.tween.Complete(); }), EndsOn(0.25, 3)}},
         {"KillStopsWhereItIsWithoutCompleting",
-         [](World& w) { w.tween = w.Value(10, 1).SetEase(Ease::Linear); },
+         [](World& w) { w.tween = w.Value(10, 1).WithEase(Ease::Linear); },
          {Do(0.25, [](World& w) { w.tween.Kill(); }), ValueAt(1.0, 2.5f), CompletionsAt(1.0, 0, false)}},
         {"KillByIdKillsOnlyThatId",
          [](World& w) {
-             w.Value(10, 1).SetEase(Ease::Linear).SetId("MenuAnimation");
-             Tweens::MoveX(w.transform(), 10, 1).SetEase(Ease::Linear).SetId("MenuAnimation");
-             w.tween = Tweens::ScaleY(w.transform(), 3, 1).SetId("Hud").OnComplete(w.Counter());
+             w.Value(10, 1).WithEase(Ease::Linear).WithId("MenuAnimation");
+             Tweens::MoveX(w.transform(), 10, 1).WithEase(Ease::Linear).WithId("MenuAnimation");
+             w.tween = Tweens::ScaleY(w.transform(), 3, 1).WithId("Hud").OnComplete(w.Counter());
          },
          {Do(0.25, [](World&) { EXPECT_EQ(Tweens::Kill("MenuAnimation"), 2); }), ValueAt(1.0, 2.5f),
           PositionAt(1.0, {2.5f, 0, 0}), CompletionsAt(1.0, 1, false),
@@ -182,35 +182,35 @@ const std::vector<TweenCase>& Cases() {
              w.tween = Tweens::To(
                            gauge, [](const Gauge& g) { return g.level; },
                            [](Gauge& g, float v) { g.level = v; }, 10.0f, 1)
-                           .SetEase(Ease::Linear)
+                           .WithEase(Ease::Linear)
                            .OnComplete(w.Counter());
          },
          {Do(0.5,
              [](World& w) {
-                 EXPECT_NEAR(w.cube->GetComponent<Gauge>()->level, 5, kTolerance);
-                 Destroy(*w.cube->GetComponent<Gauge>());
+                 EXPECT_NEAR(w.cube->Find<Gauge>()->level, 5, kTolerance);
+                 Destroy(*w.cube->Find<Gauge>());
              }),
           CompletionsAt(0.55, 0, false)}},
         {"JumpArcsOverTheStraightPath",
          [](World& w) {
-             w.tween = Tweens::Jump(w.transform(), {4, 0, 0}, 2, 1, 1).SetEase(Ease::Linear);
+             w.tween = Tweens::Jump(w.transform(), {4, 0, 0}, 2, 1, 1).WithEase(Ease::Linear);
          },
          {PositionAt(0.25, {1, 1.5f, 0}), PositionAt(0.5, {2, 2, 0}), PositionAt(1.0, {4, 0, 0})}},
         {"TwoJumpsLandHalfWay",
          [](World& w) {
-             w.tween = Tweens::Jump(w.transform(), {4, 0, 0}, 2, 2, 1).SetEase(Ease::Linear);
+             w.tween = Tweens::Jump(w.transform(), {4, 0, 0}, 2, 2, 1).WithEase(Ease::Linear);
          },
          {PositionAt(0.25, {1, 2, 0}), PositionAt(0.5, {2, 0, 0}), PositionAt(0.75, {3, 2, 0})}},
         {"FullAngleRotationTurnsAllTheWayRound",
          [](World& w) {
              w.tween = Tweens::LocalRotate(w.transform(), {0, 360, 0}, 1, RotateMode::FullAngle)
-                           .SetEase(Ease::Linear);
+                           .WithEase(Ease::Linear);
          },
          {ForwardAt(0.25, {1, 0, 0}), ForwardAt(0.5, {0, 0, -1}), ForwardAt(0.75, {-1, 0, 0}),
           ForwardAt(1.0, {0, 0, 1})}},
         {"ShortestRotationTakesTheShortWay",
          [](World& w) {
-             w.tween = Tweens::LocalRotate(w.transform(), {0, 270, 0}, 1).SetEase(Ease::Linear);
+             w.tween = Tweens::LocalRotate(w.transform(), {0, 270, 0}, 1).WithEase(Ease::Linear);
          },
          {ForwardAt(0.5, {-std::sqrt(0.5f), 0, std::sqrt(0.5f)}), ForwardAt(1.0, {-1, 0, 0})}},
         {"AxisShortcutsLeaveTheOtherAxesAlone",
@@ -229,14 +229,14 @@ const std::vector<TweenCase>& Cases() {
                                           })}},
         {"ATweenMadeByACompletionFirstAdvancesNextFrame",
          [](World& w) {
-             w.tween = w.Value(10, 0.5f).SetEase(Ease::Linear).OnComplete([&w] {
-                 w.tween = w.Value(0, 0.5f).SetEase(Ease::Linear);
+             w.tween = w.Value(10, 0.5f).WithEase(Ease::Linear).OnComplete([&w] {
+                 w.tween = w.Value(0, 0.5f).WithEase(Ease::Linear);
              });
          },
          {ValueAt(0.5, 10), ValueAt(0.5 + 1.0 / 60, 10 - 10.0f / 30)}},
         {"ZeroDurationAfterADelayIsATimer",
          [](World& w) {
-             w.tween = Tweens::Scale(w.transform(), {1, 1, 1}, 0).SetDelay(0.5f).OnComplete(w.Counter());
+             w.tween = Tweens::Scale(w.transform(), {1, 1, 1}, 0).WithDelay(0.5f).OnComplete(w.Counter());
          },
          {CompletionsAt(0.49, 0, true), CompletionsAt(0.5, 1, false)}},
         {"ZeroDurationCompletesOnTheNextUpdateNotInTheCall",
@@ -254,7 +254,7 @@ class TweenCasesTest : public testing_support::EngineFixture,
 
 TEST_P(TweenCasesTest, Behaves) {
     World world;
-    world.cube = GameObject::Create("Cube").handle();
+    world.cube = SceneObject::Create("Cube").handle();
     GetParam().start(world);
     int frame = 0;
     for (const Probe& probe : GetParam().probes) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/tween/Tweens.h"
 
 namespace {
@@ -12,13 +12,13 @@ using namespace engine;
 class Animator : public Component {
 public:
     float value = 0;
-    void Update() override {
+    void OnUpdate() override {
         if (!_started) {
             _started = true;
             Tweens::To(
                 *this, [](const Animator& a) { return a.value; }, [](Animator& a, float v) { a.value = v; },
                 10.0f, 1)
-                .SetEase(Ease::Linear);
+                .WithEase(Ease::Linear);
         }
     }
 
@@ -28,7 +28,7 @@ private:
 
 class TweenHandleTest : public testing_support::EngineFixture {
 protected:
-    Transform& cube = GameObject::Create("Cube").transform();
+    Transform& cube = SceneObject::Create("Cube").transform();
 };
 
 TEST_F(TweenHandleTest, AStaleHandleNeverReachesTheTweenThatReusesItsSlot) {
@@ -47,7 +47,7 @@ TEST_F(TweenHandleTest, AStaleHandleNeverReachesTheTweenThatReusesItsSlot) {
 }
 
 TEST_F(TweenHandleTest, ATweenMadeInUpdateFirstAdvancesInTheNextFrame) {
-    Animator& animator = cube.gameObject().AddComponent<Animator>();
+    Animator& animator = cube.sceneObject().AddComponent<Animator>();
     Step();
     EXPECT_EQ(animator.value, 0);
     Step();
@@ -55,9 +55,9 @@ TEST_F(TweenHandleTest, ATweenMadeInUpdateFirstAdvancesInTheNextFrame) {
 }
 
 TEST_F(TweenHandleTest, MisuseIsALogLineAndChangesNothing) {
-    const TweenHandle tween = Tweens::MoveX(cube, 10, 1).SetEase(Ease::Linear);
+    const TweenHandle tween = Tweens::MoveX(cube, 10, 1).WithEase(Ease::Linear);
     Step();
-    tween.SetEase(Ease::OutBounce).SetLoops(-1).SetDelay(3);
+    tween.WithEase(Ease::OutBounce).Repeat(-1).WithDelay(3);
     Tweens::Sequence().Append(tween);
     EXPECT_EQ(CountLog("ignored: the tween has already started", LogType::Error), 3);
     EXPECT_TRUE(HasLog("Only a tween that has not started can be placed in a sequence"));

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiTestScene.h"
-#include "platform/engine/Instantiate.h"
+#include "platform/engine/Clone.h"
 #include "platform/engine/Screen.h"
 
 namespace ui_tests {
@@ -135,22 +135,22 @@ TEST_F(CanvasLayoutTest, MovingTheTransformMovesTheElement) {
     EXPECT_NEAR(icon.transform().position().y, 585 - 10, 1e-3f);
 }
 
-TEST_F(CanvasLayoutTest, ACopyPlacedRightAfterInstantiateStaysWhereItWasPut) {
+TEST_F(CanvasLayoutTest, ACopyPlacedRightAfterCloneStaysWhereItWasPut) {
     RectTransform& original = Element("Coin", {0, 0}, {60, 60});
-    original.gameObject().SetActive(false);
-    GameObject& copy = Instantiate(original.gameObject(), &canvas->transform());
-    copy.SetActive(true);
+    original.sceneObject().SetEnabled(false);
+    SceneObject& copy = Clone(original.sceneObject(), &canvas->transform());
+    copy.SetEnabled(true);
     copy.transform().SetLocalScale({0.5f, 0.5f, 0.5f});
     copy.transform().SetPosition({100, 200, 0});
     Step();
     EXPECT_EQ(copy.transform().position(), (Vector3{100, 200, 0}));
-    ExpectRect(copy.GetComponent<RectTransform>()->screenRect(), {92.5f, 192.5f, 15, 15});
+    ExpectRect(copy.Find<RectTransform>()->screenRect(), {92.5f, 192.5f, 15, 15});
 }
 
 TEST_F(CanvasLayoutTest, ACopyOfAMovedElementStartsWhereTheOriginalIs) {
     RectTransform& original = Element("Hand", {0, 0}, {60, 60});
     original.transform().SetPosition({100, 200, 0});
-    GameObject& copy = Instantiate(original.gameObject(), &canvas->transform());
+    SceneObject& copy = Clone(original.sceneObject(), &canvas->transform());
     Step();
     EXPECT_EQ(copy.transform().position(), (Vector3{100, 200, 0}));
     original.transform().SetPosition({10, 20, 0});

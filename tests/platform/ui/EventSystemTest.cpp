@@ -40,7 +40,7 @@ TEST_F(EventSystemTest, TheTopmostElementUnderATouchGetsTheClick) {
     EXPECT_EQ(below, 1);
 
     // A canvas of a higher sorting order lies over the first one, whatever the creation order.
-    Canvas& popup = GameObject::Create("Popup").AddComponent<Canvas>();
+    Canvas& popup = SceneObject::Create("Popup").AddComponent<Canvas>();
     popup.sortingOrder = 1;
     MakeButton("Close", {}, {100, 100}, overlay, &popup.transform());
     canvas->sortingOrder = 0;
@@ -69,8 +69,8 @@ TEST_F(EventSystemTest, AButtonThatCannotTakeTheClickDoesNothingWithIt) {
         Tap(kCentre);
         EXPECT_EQ(top, 0);
         EXPECT_EQ(below, c.expectedBelow);
-        Destroy(under.gameObject());
-        Destroy(over.gameObject());
+        Destroy(under.sceneObject());
+        Destroy(over.sceneObject());
         Step();
     }
 
@@ -86,7 +86,7 @@ TEST_F(EventSystemTest, AButtonThatCannotTakeTheClickDoesNothingWithIt) {
 TEST_F(EventSystemTest, GraphicsWithoutRaycastTargetLetTouchesThroughAndLabelsLeadToTheirButton) {
     int clicks = 0;
     Button& button = MakeButton("Button", {}, {300, 300}, clicks);
-    Text& label = Element("Label", {}, {300, 300}, &button.transform()).gameObject().AddComponent<Text>();
+    Text& label = Element("Label", {}, {300, 300}, &button.transform()).sceneObject().AddComponent<Text>();
     label.text = "Play";
     Image& glass = Panel("Glass", {}, {1000, 1000});
     glass.raycastTarget = false;
@@ -107,7 +107,7 @@ TEST_F(EventSystemTest, AClickNeedsTheReleaseOnTheElementThatWasPressed) {
     engine->input().QueuePointer(0, PointerEvent::Down, onLeft);
     Step();
     EXPECT_TRUE(a.isPressed());
-    a.LateUpdate();
+    a.OnAfterUpdate();
     EXPECT_EQ(a.targetGraphic->drawColor(), a.pressedColor) << "the pressed look";
     engine->input().QueuePointer(0, PointerEvent::Move, onRight);
     engine->input().QueuePointer(0, PointerEvent::Up, onRight);
@@ -141,17 +141,17 @@ TEST_F(EventSystemTest, OverUiIsAnsweredPerFinger) {
     engine->input().QueuePointer(0, PointerEvent::Down, kCentre);
     engine->input().QueuePointer(1, PointerEvent::Down, {10, 10});
     Step();
-    EXPECT_TRUE(events.IsPointerOverGameObject(0));
-    EXPECT_FALSE(events.IsPointerOverGameObject(1));
-    EXPECT_FALSE(events.IsPointerOverGameObject(2)) << "no such finger";
+    EXPECT_TRUE(events.IsPointerOverUi(0));
+    EXPECT_FALSE(events.IsPointerOverUi(1));
+    EXPECT_FALSE(events.IsPointerOverUi(2)) << "no such finger";
 
-    button.gameObject().SetActive(false);
-    EXPECT_FALSE(events.IsPointerOverGameObject(0)) << "hidden elements are not there";
-    button.gameObject().SetActive(true);
+    button.sceneObject().SetEnabled(false);
+    EXPECT_FALSE(events.IsPointerOverUi(0)) << "hidden elements are not there";
+    button.sceneObject().SetEnabled(true);
     engine->input().QueuePointer(0, PointerEvent::Up, kCentre);
     engine->input().QueuePointer(1, PointerEvent::Up, {10, 10});
     Step(2);
-    EXPECT_FALSE(events.IsPointerOverGameObject(0)) << "the finger is gone";
+    EXPECT_FALSE(events.IsPointerOverUi(0)) << "the finger is gone";
 }
 
 TEST_F(EventSystemTest, RotatedAndScaledElementsAreHitWhereTheyAreDrawn) {

@@ -16,7 +16,7 @@ protected:
         area.color = Color::clear();
         RectTransform& background = Element("Background", {}, {200, 200}, &area.transform());
         RectTransform& handle = Element("Handle", {}, {80, 80}, &background.transform());
-        stick = &area.gameObject().AddComponent<FloatingJoystick>();
+        stick = &area.sceneObject().AddComponent<FloatingJoystick>();
         stick->background = &background;
         stick->handle = &handle;
         Step();
@@ -34,10 +34,10 @@ protected:
 };
 
 TEST_F(FloatingJoystickTest, TheStickAppearsWhereTheTouchStartsAndReportsTheOffset) {
-    EXPECT_FALSE(stick->background->gameObject().activeSelf());
+    EXPECT_FALSE(stick->background->sceneObject().enabledSelf());
     const Vector2 start{150, 200};
     Down(start);
-    EXPECT_TRUE(stick->background->gameObject().activeSelf());
+    EXPECT_TRUE(stick->background->sceneObject().enabledSelf());
     EXPECT_EQ(stick->background->transform().position(), (Vector3{150, 200, 0}));
     EXPECT_EQ(stick->Direction(), (Vector2{0, 0}));
 
@@ -59,7 +59,7 @@ TEST_F(FloatingJoystickTest, TheStickAppearsWhereTheTouchStartsAndReportsTheOffs
     engine->input().QueuePointer(0, PointerEvent::Up, start);
     Step();
     EXPECT_EQ(stick->Direction(), (Vector2{0, 0}));
-    EXPECT_FALSE(stick->background->gameObject().activeSelf());
+    EXPECT_FALSE(stick->background->sceneObject().enabledSelf());
 }
 
 TEST_F(FloatingJoystickTest, SnappingDeadZoneAndAxisOptionsShapeTheValues) {
@@ -97,7 +97,7 @@ TEST_F(FloatingJoystickTest, SnappingDeadZoneAndAxisOptionsShapeTheValues) {
 
 TEST_F(FloatingJoystickTest, ATouchOutsideTheAreaDoesNotWakeIt) {
     Down({270, 900});
-    EXPECT_FALSE(stick->background->gameObject().activeSelf());
+    EXPECT_FALSE(stick->background->sceneObject().enabledSelf());
     Move({300, 900});
     EXPECT_EQ(stick->Direction(), (Vector2{0, 0}));
 }

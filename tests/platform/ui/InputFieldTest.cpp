@@ -14,10 +14,10 @@ class InputFieldTest : public UiTest {
 protected:
     InputFieldTest() {
         Image& box = Panel("Field", {0, 0}, {600, 120});
-        label = &Element("Text", {}, {600, 120}, &box.transform()).gameObject().AddComponent<Text>();
-        hint = &Element("Placeholder", {}, {600, 120}, &box.transform()).gameObject().AddComponent<Text>();
+        label = &Element("Text", {}, {600, 120}, &box.transform()).sceneObject().AddComponent<Text>();
+        hint = &Element("Placeholder", {}, {600, 120}, &box.transform()).sceneObject().AddComponent<Text>();
         hint->text = "Enter a number";
-        field = &box.gameObject().AddComponent<InputField>();
+        field = &box.sceneObject().AddComponent<InputField>();
         field->textComponent = label;
         field->placeholder = hint;
         field->onEndEdit.AddListener([this](std::string text) { ended.push_back(std::move(text)); });

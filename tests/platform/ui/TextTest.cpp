@@ -4,7 +4,7 @@
 
 #include "UiTestScene.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/ui/Text.h"
 
 namespace ui_tests {
@@ -15,7 +15,7 @@ using namespace engine;
 class TextTest : public UiTest {
 protected:
     Text& Label(const std::string& text, float width, bool wrap = true) {
-        Text& label = Element("Label", {}, {width, 200}).gameObject().AddComponent<Text>();
+        Text& label = Element("Label", {}, {width, 200}).sceneObject().AddComponent<Text>();
         label.fontSize = 40;
         label.text = text;
         label.wrap = wrap;
@@ -24,7 +24,7 @@ protected:
     float WidthOf(const std::string& text) {
         Text& probe = Label(text, 100000);
         const float width = probe.Layout().lines().at(0).width;
-        Destroy(probe.gameObject());
+        Destroy(probe.sceneObject());
         return width;
     }
 };
@@ -106,7 +106,7 @@ TEST_F(TextTest, ShrinkToFitSetsAnOverflowingTextSmallerAndLeavesAFittingOneAlon
         EXPECT_LE(layout.height(), c.height);
         EXPECT_EQ(layout.lines()[0].width < full * 0.99f, c.shrinks);
         EXPECT_EQ(label.fontSize, 40) << "the field stays as the scene set it";
-        Destroy(label.gameObject());
+        Destroy(label.sceneObject());
     }
 }
 

@@ -22,7 +22,7 @@ TEST_F(UiDrawListTest, ImagesComeBackToFrontInScreenPixelsAndHiddenOnesStayOut) 
     Image& tilted = Panel("Tilted", {}, {100, 100}, &card.transform());
     tilted.rectTransform().SetPivot({0, 0});
     tilted.transform().SetLocalEulerAngles({0, 0, 30});
-    Panel("Hidden", {}, {10, 10}).gameObject().SetActive(false);
+    Panel("Hidden", {}, {10, 10}).sceneObject().SetEnabled(false);
     Panel("Disabled", {}, {10, 10}).enabled = false;
     Panel("Clear", {}, {10, 10}).color = Color::clear();
 
@@ -48,7 +48,7 @@ TEST_F(UiDrawListTest, ImagesComeBackToFrontInScreenPixelsAndHiddenOnesStayOut) 
 
 TEST_F(UiDrawListTest, TextBecomesGlyphQuadsFromTheAtlasInsideItsRectangle) {
     RectTransform& box = Element("Label", {0, 0}, {600, 200});
-    Text& label = box.gameObject().AddComponent<Text>();
+    Text& label = box.sceneObject().AddComponent<Text>();
     label.text = "Hi <color=#00FF00>go</color>";
     label.fontSize = 60;
     label.color = Color{1, 1, 1, 0.5f};

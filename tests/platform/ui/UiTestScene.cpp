@@ -8,11 +8,11 @@ using namespace engine;
 
 UiTest::UiTest() {
     RegisterUiComponents();
-    canvas = &GameObject::Create("Canvas").AddComponent<Canvas>();
+    canvas = &SceneObject::Create("Canvas").AddComponent<Canvas>();
 }
 
 RectTransform& UiTest::Element(const std::string& name, Vector2 position, Vector2 size, Transform* parent) {
-    GameObject& object = GameObject::Create(name, parent ? parent : &canvas->transform());
+    SceneObject& object = SceneObject::Create(name, parent ? parent : &canvas->transform());
     RectTransform& rect = object.AddComponent<RectTransform>();
     rect.SetSizeDelta(size);
     rect.SetAnchoredPosition(position);
@@ -20,12 +20,12 @@ RectTransform& UiTest::Element(const std::string& name, Vector2 position, Vector
 }
 
 Image& UiTest::Panel(const std::string& name, Vector2 position, Vector2 size, Transform* parent) {
-    return Element(name, position, size, parent).gameObject().AddComponent<Image>();
+    return Element(name, position, size, parent).sceneObject().AddComponent<Image>();
 }
 
 Button& UiTest::MakeButton(const std::string& name, Vector2 position, Vector2 size, int& clicks,
                            Transform* parent) {
-    Button& button = Panel(name, position, size, parent).gameObject().AddComponent<Button>();
+    Button& button = Panel(name, position, size, parent).sceneObject().AddComponent<Button>();
     button.onClick.AddListener([&clicks] { ++clicks; });
     return button;
 }

@@ -13,7 +13,7 @@ using UiTweensTest = UiTest;
 
 TEST_F(UiTweensTest, AnchoredPositionsMoveInReferenceUnits) {
     RectTransform& card = Element("Card", {100, 50}, {200, 200});
-    UiTweens::AnchorPos(card, {300, -150}, 1).SetEase(Ease::Linear);
+    UiTweens::AnchorPos(card, {300, -150}, 1).WithEase(Ease::Linear);
     StepSeconds(0.5);
     EXPECT_NEAR(card.anchoredPosition().x, 200, 1e-2f);
     EXPECT_NEAR(card.anchoredPosition().y, -50, 1e-2f);
@@ -24,13 +24,13 @@ TEST_F(UiTweensTest, AnchoredPositionsMoveInReferenceUnits) {
 
 TEST_F(UiTweensTest, AMenuSlidesItsYAtASpeedAndCanBeTurnedBackById) {
     RectTransform& menu = Element("Menu", {40, -600}, {1080, 1200});
-    UiTweens::AnchorPosY(menu, 0, 300).SetSpeedBased().SetEase(Ease::Linear).SetId("MenuAnimation");
+    UiTweens::AnchorPosY(menu, 0, 300).SpeedBased().WithEase(Ease::Linear).WithId("MenuAnimation");
     StepSeconds(1);
     EXPECT_NEAR(menu.anchoredPosition().y, -300, 1e-2f)
         << "600 units at 300 a second: halfway after a second";
     EXPECT_EQ(menu.anchoredPosition().x, 40) << "only y moves";
     EXPECT_EQ(Tweens::Kill("MenuAnimation"), 1);
-    UiTweens::AnchorPosY(menu, -600, 300).SetSpeedBased().SetEase(Ease::Linear);
+    UiTweens::AnchorPosY(menu, -600, 300).SpeedBased().WithEase(Ease::Linear);
     StepSeconds(1);
     EXPECT_NEAR(menu.anchoredPosition().y, -600, 1e-2f) << "back from where it was, at the same speed";
 }
@@ -47,7 +47,7 @@ TEST_F(UiTweensTest, AFadeEndsAtItsAlphaAndDiesWithTheImage) {
 
     const TweenHandle fadeOut = UiTweens::Fade(cover, 0, 1);
     Step();
-    Destroy(cover.gameObject());
+    Destroy(cover.sceneObject());
     Step(2);
     EXPECT_FALSE(fadeOut.IsActive());
 }

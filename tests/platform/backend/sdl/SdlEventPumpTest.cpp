@@ -6,7 +6,7 @@
 #include "EngineFixture.h"
 #include "platform/backend/sdl/SdlEventPump.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Input.h"
 
 namespace {
@@ -18,7 +18,7 @@ using engine::Vector2;
 
 class PauseRecorder : public engine::Component {
 public:
-    void OnApplicationPause(bool paused) override { calls.push_back(paused); }
+    void OnPause(bool paused) override { calls.push_back(paused); }
     std::vector<bool> calls;
 };
 
@@ -143,7 +143,7 @@ TEST_F(SdlEventPumpTest, KeysAndTypedTextReachTheInput) {
 }
 
 TEST_F(SdlEventPumpTest, FocusAndBackgroundPauseAndResumeOnceEach) {
-    auto& recorder = engine::GameObject::Create("listener").AddComponent<PauseRecorder>();
+    auto& recorder = engine::SceneObject::Create("listener").AddComponent<PauseRecorder>();
     Window(SDL_WINDOWEVENT_FOCUS_LOST);
     Window(SDL_WINDOWEVENT_MINIMIZED);
     EXPECT_TRUE(pump.paused());

@@ -2,23 +2,23 @@
 
 #include "EngineFixture.h"
 #include "TestComponents.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Instantiate.h"
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Clone.h"
 
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 using engine_tests::Holder;
 
-class InstantiateTest : public testing_support::EngineFixture {
+class CloneTest : public testing_support::EngineFixture {
 protected:
-    InstantiateTest() { engine_tests::RegisterTestComponents(); }
+    CloneTest() { engine_tests::RegisterTestComponents(); }
 };
 
-TEST_F(InstantiateTest, ReferencesInsideTheTemplateFollowTheCopyAndOthersStay) {
-    GameObject& outside = GameObject::Create("outside");
-    GameObject& root = GameObject::Create("root");
-    GameObject& child = GameObject::Create("child", &root.transform());
+TEST_F(CloneTest, ReferencesInsideTheTemplateFollowTheCopyAndOthersStay) {
+    SceneObject& outside = SceneObject::Create("outside");
+    SceneObject& root = SceneObject::Create("root");
+    SceneObject& child = SceneObject::Create("child", &root.transform());
     child.transform().SetLocalPosition({1, 2, 3});
     Holder& rootHolder = root.AddComponent<Holder>();
     Holder& childHolder = child.AddComponent<Holder>();
@@ -28,9 +28,9 @@ TEST_F(InstantiateTest, ReferencesInsideTheTemplateFollowTheCopyAndOthersStay) {
     rootHolder.peers = {engine::ComponentHandle<Holder>(&childHolder), engine::ComponentHandle<Holder>(&rootHolder)};
     childHolder.target = root.handle();
 
-    GameObject& copy = engine::Instantiate(root);
-    Holder* copyHolder = copy.GetComponent<Holder>();
-    Holder* copyChild = copy.transform().Find("child")->gameObject().GetComponent<Holder>();
+    SceneObject& copy = engine::Clone(root);
+    Holder* copyHolder = copy.Find<Holder>();
+    Holder* copyChild = copy.transform().Find("child")->sceneObject().Find<Holder>();
     ASSERT_TRUE(copyHolder && copyChild);
     EXPECT_NE(copyHolder, &rootHolder);
     EXPECT_EQ(copyHolder->count, 7);
@@ -42,19 +42,19 @@ TEST_F(InstantiateTest, ReferencesInsideTheTemplateFollowTheCopyAndOthersStay) {
     EXPECT_EQ(copy.transform().Find("child")->localPosition(), (engine::Vector3{1, 2, 3}));
 }
 
-TEST_F(InstantiateTest, PersistentCallsAreRetargetedToTheCopy) {
-    GameObject& root = GameObject::Create("root");
+TEST_F(CloneTest, PersistentCallsAreRetargetedToTheCopy) {
+    SceneObject& root = SceneObject::Create("root");
     Holder& holder = root.AddComponent<Holder>();
     engine::PersistentCall call;
     call.target = holder.id();
     call.componentType = "Holder";
     call.method = "Poke";
-    call.invoke = [](engine::Component& c, const engine::PersistentArgument&) { static_cast<Holder&>(c).Poke(); };
+    call.raise = [](engine::Component& c, const engine::PersistentArgument&) { static_cast<Holder&>(c).Poke(); };
     holder.onPoke.persistentCalls.push_back(call);
 
-    GameObject& copy = engine::Instantiate(root);
-    Holder* copyHolder = copy.GetComponent<Holder>();
-    copyHolder->onPoke.Invoke();
+    SceneObject& copy = engine::Clone(root);
+    Holder* copyHolder = copy.Find<Holder>();
+    copyHolder->onPoke.Raise();
     EXPECT_EQ(copyHolder->pokes, 1);
     EXPECT_EQ(holder.pokes, 0);
 }

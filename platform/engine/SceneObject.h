@@ -15,23 +15,23 @@ class Scene;
 
 // A named node of the scene tree with a transform and components. Scenes own objects; everything else
 // keeps an ObjectHandle.
-class GameObject {
+class SceneObject {
 public:
     // A new object in the active scene (under `parent` when given).
-    static GameObject& Create(std::string name = "GameObject", Transform* parent = nullptr);
+    static SceneObject& Create(std::string name = "SceneObject", Transform* parent = nullptr);
 
-    GameObject(const GameObject&) = delete;
-    GameObject& operator=(const GameObject&) = delete;
-    ~GameObject();
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+    ~SceneObject();
 
     const std::string& name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
-    bool activeSelf() const { return _activeSelf; }
-    bool activeInHierarchy() const { return _activeInHierarchy; }
-    // Rises whenever any object's activeInHierarchy changes, so per-frame passes over many objects can
+    bool enabledSelf() const { return _enabledSelf; }
+    bool enabledInHierarchy() const { return _enabledInHierarchy; }
+    // Rises whenever any object's enabledInHierarchy changes, so per-frame passes over many objects can
     // skip asking each one while it stays.
     static std::uint64_t activationStamp() { return _activationStamp; }
-    void SetActive(bool active);
+    void SetEnabled(bool active);
     Transform& transform() { return _transform; }
     const Transform& transform() const { return _transform; }
     HandleId id() const { return _id; }
@@ -44,18 +44,18 @@ public:
     template <class T>
     T& AddComponent();
     // Registry and document loader side: adopt a component built elsewhere.
-    Component& AddComponent(std::unique_ptr<Component> component, bool hasUpdate, bool hasLateUpdate);
+    Component& AddComponent(std::unique_ptr<Component> component, bool hasUpdate, bool hasAfterUpdate);
 
     template <class T>
-    T* GetComponent() const;
+    T* Find() const;
     template <class T>
-    std::vector<T*> GetComponents() const;
+    std::vector<T*> FindAll() const;
     template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
+    T* FindInChildren(bool includeInactive = false) const;
     template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    std::vector<T*> FindAllInChildren(bool includeInactive = false) const;
     template <class T>
-    T* GetComponentInParent() const;
+    T* FindInParent() const;
     const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
 
     // Engine side.
@@ -64,16 +64,16 @@ public:
 
 private:
     friend class Scene;
-    GameObject(Scene& scene, std::string name);
-    void RefreshActiveInHierarchy();
+    SceneObject(Scene& scene, std::string name);
+    void RefreshEnabledInHierarchy();
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const;
 
     // The transform comes first: tweens and the renderer touch it for every object every frame.
     Transform _transform;
     HandleId _id;
-    bool _activeSelf = true;
-    bool _activeInHierarchy = true;
+    bool _enabledSelf = true;
+    bool _enabledInHierarchy = true;
     static inline std::uint64_t _activationStamp = 0;
     bool _markedForDestruction = false;
     bool _discarded = false;  // part of a document that failed to build
@@ -84,16 +84,16 @@ private:
 };
 
 template <class T>
-T& GameObject::AddComponent() {
+T& SceneObject::AddComponent() {
     static_assert(std::is_base_of_v<Component, T>);
     // A step counts as used when T (or a base between T and Component) overrides it.
-    constexpr bool hasUpdate = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
-    constexpr bool hasLateUpdate = !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
-    return static_cast<T&>(AddComponent(std::make_unique<T>(), hasUpdate, hasLateUpdate));
+    constexpr bool hasUpdate = !std::is_same_v<decltype(&T::OnUpdate), void (Component::*)()>;
+    constexpr bool hasAfterUpdate = !std::is_same_v<decltype(&T::OnAfterUpdate), void (Component::*)()>;
+    return static_cast<T&>(AddComponent(std::make_unique<T>(), hasUpdate, hasAfterUpdate));
 }
 
 template <class T>
-T* GameObject::GetComponent() const {
+T* SceneObject::Find() const {
     for (const auto& c : _components) {
         if (c->_destroyed) continue;
         if (auto* t = dynamic_cast<T*>(c.get())) return t;
@@ -102,7 +102,7 @@ T* GameObject::GetComponent() const {
 }
 
 template <class T>
-std::vector<T*> GameObject::GetComponents() const {
+std::vector<T*> SceneObject::FindAll() const {
     std::vector<T*> out;
     for (const auto& c : _components) {
         if (c->_destroyed) continue;
@@ -112,8 +112,8 @@ std::vector<T*> GameObject::GetComponents() const {
 }
 
 template <class T>
-void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const {
-    if (!includeInactive && !_activeInHierarchy) return;
+void SceneObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, bool firstOnly) const {
+    if (!includeInactive && !_enabledInHierarchy) return;
     for (const auto& c : _components) {
         if (c->_destroyed) continue;
         if (auto* t = dynamic_cast<T*>(c.get())) {
@@ -122,40 +122,40 @@ void GameObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, b
         }
     }
     for (const Transform* child : _transform.children()) {
-        child->gameObject().CollectInChildren(out, includeInactive, firstOnly);
+        child->sceneObject().CollectInChildren(out, includeInactive, firstOnly);
         if (firstOnly && !out.empty()) return;
     }
 }
 
 template <class T>
-T* GameObject::GetComponentInChildren(bool includeInactive) const {
+T* SceneObject::FindInChildren(bool includeInactive) const {
     std::vector<T*> out;
     CollectInChildren(out, includeInactive, true);
     return out.empty() ? nullptr : out.front();
 }
 
 template <class T>
-std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+std::vector<T*> SceneObject::FindAllInChildren(bool includeInactive) const {
     std::vector<T*> out;
     CollectInChildren(out, includeInactive, false);
     return out;
 }
 
 template <class T>
-T* GameObject::GetComponentInParent() const {
+T* SceneObject::FindInParent() const {
     for (const Transform* t = &_transform; t; t = t->parent()) {
-        if (T* c = t->gameObject().GetComponent<T>()) return c;
+        if (T* c = t->sceneObject().Find<T>()) return c;
     }
     return nullptr;
 }
 
 template <class T>
-T* Component::GetComponent() const {
-    return _gameObject->GetComponent<T>();
+T* Component::Find() const {
+    return _sceneObject->Find<T>();
 }
 
 // Marks the object (and its children) for destruction at the end of the frame.
-void Destroy(GameObject& object);
+void Destroy(SceneObject& object);
 void Destroy(const ObjectHandle& object);
 // Marks one component for destruction at the end of the frame.
 void Destroy(Component& component);
