@@ -23,6 +23,8 @@ const std::vector<engine::FieldLimit> kFieldLimits = {
     {"MoneyPerLevel", "money", 0, 1e9},
     {"MoneyPerLevel", "money", 1, 100000, Count::Count},
     {"UpgradeTier", "Price", 0, 1e9},
+    {"AssistPrices", "undoPrice", 0, 1e9},
+    {"AssistPrices", "hintPrice", 0, 1e9},
     {"Upgrade", "Tiers", 0, 1000, Count::Count},
     {"UpgradeController", "_animationSpeed", 0, 1e7},
     {"DropdownController", "_animationDuration", 0, 3600},

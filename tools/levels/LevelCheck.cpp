@@ -4,6 +4,7 @@
 #include "game/levels/LevelData.h"
 #include "game/levels/LevelValidator.h"
 #include "game/puzzle/SlotController.h"
+#include "game/ui/AssistPrices.h"
 #include "game/puzzle/VoxelModel.h"
 #include "game/puzzle/VoxelModelImporter.h"
 #include "platform/engine/Assets.h"
@@ -129,6 +130,12 @@ std::vector<std::string> LevelCheck::CheckMoneyTable(const std::string& path) {
     // Its ranges (no negative pay, at least one entry) are checked as it is read.
     std::string error;
     if (!LoadData<game::MoneyPerLevel>(path, error)) return {error};
+    return {};
+}
+
+std::vector<std::string> LevelCheck::CheckAssistPrices(const std::string& path) {
+    std::string error;
+    if (!LoadData<game::AssistPrices>(path, error)) return {error};
     return {};
 }
 

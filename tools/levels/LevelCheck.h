@@ -19,6 +19,8 @@ public:
     static std::vector<std::string> CheckLevelOrder(const std::string& path);
     // The money each level pays: readable, not empty, nothing below 0.
     static std::vector<std::string> CheckMoneyTable(const std::string& path);
+    // What the HUD's undo and hint cost: readable, no negative price.
+    static std::vector<std::string> CheckAssistPrices(const std::string& path);
 };
 
 }  // namespace levels

@@ -47,9 +47,11 @@ int RunCheck(const LevelsOptions& options, std::ostream& out) {
     std::vector<std::string> faults = LevelCheck::CheckLevelOrder(options.order);
     const std::vector<std::string> money = LevelCheck::CheckMoneyTable(options.money);
     faults.insert(faults.end(), money.begin(), money.end());
+    const std::vector<std::string> prices = LevelCheck::CheckAssistPrices(options.prices);
+    faults.insert(faults.end(), prices.begin(), prices.end());
     for (const std::string& fault : faults) out << fault << "\n";
     if (!faults.empty()) return 1;
-    out << options.order << " and " << options.money << ": no faults\n";
+    out << options.order << ", " << options.money << " and " << options.prices << ": no faults\n";
     return 0;
 }
 

@@ -150,4 +150,14 @@ TEST_F(LevelCheckTest, AMoneyTableOutsideItsRangesIsAFault) {
     }
 }
 
+TEST_F(LevelCheckTest, AHelperPriceOutsideItsRangeIsAFault) {
+    const std::string path = "economy/AssistPrices.json";
+    Write(path, R"({"type": "AssistPrices", "undoPrice": -1, "hintPrice": 30})");
+    const auto faults = levels::LevelCheck::CheckAssistPrices(path);
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("AssistPrices.json"), std::string::npos) << faults[0];
+    EXPECT_NE(faults[0].find("field \"undoPrice\": -1 is outside the allowed range 0 to"), std::string::npos)
+        << faults[0];
+}
+
 }  // namespace
