@@ -5,10 +5,8 @@
 
 namespace engine {
 
-void AudioService::Tick(FrameStage stage) {
-    if (stage == FrameStage::Devices) {
-        Audio::Update(Engine::Current()->clock().delta());
-    }
+void AudioService::Tick(FrameStage) {
+    Audio::Update(Engine::Current()->clock().delta());
 }
 
 }  // namespace engine

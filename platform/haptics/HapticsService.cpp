@@ -5,10 +5,8 @@
 
 namespace engine {
 
-void HapticsService::Tick(FrameStage stage) {
-    if (stage == FrameStage::Devices) {
-        Haptics::Update(Engine::Current()->clock().delta());
-    }
+void HapticsService::Tick(FrameStage) {
+    Haptics::Update(Engine::Current()->clock().delta());
 }
 
 }  // namespace engine

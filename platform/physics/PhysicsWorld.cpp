@@ -20,8 +20,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Ray& ray, float maxDistanc
     return nearest;
 }
 
-void PhysicsWorld::Tick(FrameStage stage) {
-    if (stage != FrameStage::Physics) return;
+void PhysicsWorld::Tick(FrameStage) {
     const float dt = Time::deltaTime();
     for (Rigidbody* body : bodies.Get()) {
         if (!body->isEnabledInHierarchy() || body->isKinematic) continue;

@@ -16,8 +16,7 @@ PointerPicking::PointerPicking() {
     Engine::Current()->Service<EventSystem>();
 }
 
-void PointerPicking::Tick(FrameStage stage) {
-    if (stage != FrameStage::PointerDispatch) return;
+void PointerPicking::Tick(FrameStage) {
     Engine& engine = *Engine::Current();
     const EventSystem& ui = engine.Service<EventSystem>();
     const PhysicsWorld& world = engine.Service<PhysicsWorld>();

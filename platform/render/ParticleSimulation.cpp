@@ -5,8 +5,7 @@
 
 namespace engine {
 
-void ParticleSimulation::Tick(FrameStage stage) {
-    if (stage != FrameStage::AfterUpdate) return;
+void ParticleSimulation::Tick(FrameStage) {
     const float dt = Time::deltaTime();
     for (const auto& entry : systems.entries()) {
         if (entry.item->isEnabledInHierarchy()) entry.item->Simulate(dt);

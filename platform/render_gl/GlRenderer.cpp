@@ -51,8 +51,8 @@ bool GlRenderer::OnContextRestored() {
     return Attach();
 }
 
-void GlRenderer::Tick(FrameStage stage) {
-    if (stage == FrameStage::Render && _pipeline) RenderFrame();
+void GlRenderer::Tick(FrameStage) {
+    if (_pipeline) RenderFrame();
 }
 
 const Camera* GlRenderer::MainCamera() {

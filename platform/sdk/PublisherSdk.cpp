@@ -43,8 +43,8 @@ void PublisherSdk::NotifyLevelFailed(std::int64_t level) {
     _reports.push_back({ReportKind::LevelFailed, level});
 }
 
-void PublisherSdk::Tick(FrameStage stage) {
-    if (stage != FrameStage::AfterUpdate || !_initialized) {
+void PublisherSdk::Tick(FrameStage) {
+    if (!_initialized) {
         return;
     }
     if (!_ready && Time::frameCount() > _initializedInFrame) {

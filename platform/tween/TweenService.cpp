@@ -29,8 +29,8 @@ TweenService* TweenService::Find() {
     return engine ? engine->FindService<TweenService>() : nullptr;
 }
 
-void TweenService::Tick(FrameStage stage) {
-    if (stage == FrameStage::Tweens) Advance(static_cast<float>(_engine->clock().delta()));
+void TweenService::Tick(FrameStage) {
+    Advance(static_cast<float>(_engine->clock().delta()));
 }
 
 TweenHandle TweenService::Insert(const TweenRecord& record, const TweenKind& kind, ErasedFunction getter) {

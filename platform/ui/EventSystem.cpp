@@ -59,8 +59,7 @@ void EventSystem::Select(InputField* field) {
     if (previous) previous->EndEdit();
 }
 
-void EventSystem::Tick(FrameStage stage) {
-    if (stage != FrameStage::PointerDispatch) return;
+void EventSystem::Tick(FrameStage) {
     // The canvases follow this frame's screen size before any touch is tested against them.
     Engine::Current()->Service<CanvasRegistry>().DrawOrder();
     // Presses whose touch vanished without an end (a new engine frame after a lost window) are dropped.
