@@ -8,6 +8,7 @@
 #include "game/puzzle/Slot.h"
 #include "game/puzzle/SlotController.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/RectTransform.h"
 
@@ -45,7 +46,9 @@ std::string GameHost::Dump() { return _dump.Take().dump(); }
 std::string GameHost::Screenshot(const std::string& file) { return _driver.Screenshot(file); }
 
 void GameHost::BeforeFrame() {
-    // A level refused at any change, with or without the bot, fails the run.
+    // A scene that could not be loaded, or a level refused at any change, with or without the bot, fails the run.
+    if (const std::string& scene = engine::SceneManager::Get().failedLoad(); _failure.empty() && !scene.empty())
+        _failure = "the scene " + scene + " could not be loaded";
     if (const game::LevelController* levels = game::LevelController::Instance();
         levels && _failure.empty() && !levels->Failure().empty())
         _failure = "a level could not be built: " + levels->Failure();

@@ -97,6 +97,7 @@ void SceneManager::ActivatePending() {
         } catch (const DocumentError& e) {
             Debug::LogError(e.what());
         }
+        if (!ok) _failedLoad = done.file.empty() ? "build index " + std::to_string(done.buildIndex) : done.file;
         done.operation->Finish(!ok);
         done.operation->completed.Raise();
     }

@@ -31,6 +31,8 @@ public:
     // the scene replaces the active one at the start of a later frame, on the main thread.
     std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
     Scene& GetActiveScene();
+    // The scene of the last background load that failed ("" while none has); its error was logged then.
+    const std::string& failedLoad() const { return _failedLoad; }
 
     // Runs with a fixed frame time replay exactly: a background load then activates on the first frame after
     // it was asked for, the main thread waiting for the worker if it must.
@@ -53,6 +55,7 @@ private:
     std::vector<std::string> _buildList;
     std::vector<Pending> _pending;
     bool _waitForLoads = false;
+    std::string _failedLoad;
 };
 
 }  // namespace engine

@@ -12,7 +12,7 @@ TEST_F(AutoplayTest, TheBotPlaysFiftyLevelsHeadlessToTheEnd) {
         RunGame({"--headless", "--data-dir", saveDir().string(), "--seed", "1", "--autoplay", "50"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    // Fifty levels won and lost take the player past the end of the level list and back into it.
+    // Fifty levels won and lost take the player well into the level list (the soak test plays past its end).
     EXPECT_GE(SavedRecord().value("level", -1), 20);
 }
 

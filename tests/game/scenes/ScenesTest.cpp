@@ -115,7 +115,8 @@ TEST_F(ScenesTest, TheUpgradeMenuSellsItsTiersForMoney) {
     EXPECT_FLOAT_EQ(Get<engine::Image>(row + "/Bar/Fill")->fillAmount, 0.25f);
     Click("Canvas/Upgrades/UpgradeMenu/CloseButton");
     StepSeconds(0.5);
-    EXPECT_FLOAT_EQ(Get<engine::RectTransform>("Canvas/Upgrades/UpgradeMenu")->anchoredPosition().y, 0);
+    EXPECT_FLOAT_EQ(Get<engine::RectTransform>("Canvas/Upgrades/UpgradeMenu")->anchoredPosition().y, -300)
+        << "closed, the menu sits below the bottom of the screen as well as of the safe area";
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

@@ -28,11 +28,29 @@ constexpr float kSlack = 0.5f;
 struct ScreenSize {
     const char* name;
     int width, height;
+    engine::SafeAreaInsets insets;
 };
 
-// Portrait phones from the shortest to the tallest in use, and a tablet.
-const ScreenSize kScreens[] = {
-    {"9:16", 1080, 1920}, {"9:19.5", 1080, 2340}, {"9:21", 1080, 2520}, {"3:4", 1536, 2048}};
+// Portrait phones from the shortest to the tallest in use, a tablet, and a phone whose notch and home bar
+// take pixels at the top and bottom (and a little at the sides, as a rounded corner does).
+const ScreenSize kScreens[] = {{"9:16", 1080, 1920, {}},
+                               {"9:19.5", 1080, 2340, {}},
+                               {"9:21", 1080, 2520, {}},
+                               {"3:4", 1536, 2048, {}},
+                               {"9:19.5 notched", 1170, 2532, {.left = 12, .right = 12, .top = 141, .bottom = 102}}};
+
+// What the UI may use: the screen less its safe-area insets.
+UiRect SafeArea() {
+    const engine::SafeAreaInsets& in = engine::Screen::safeAreaInsets();
+    return {static_cast<float>(in.left), static_cast<float>(in.bottom),
+            static_cast<float>(engine::Screen::width() - in.left - in.right),
+            static_cast<float>(engine::Screen::height() - in.top - in.bottom)};
+}
+
+void UseScreen(const ScreenSize& size) {
+    engine::Screen::SetSize(size.width, size.height);
+    engine::Screen::SetSafeAreaInsets(size.insets);
+}
 
 std::string Describe(const UiRect& r) {
     return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.width) + " x " +
@@ -50,12 +68,12 @@ bool Overlap(const UiRect& a, const UiRect& b) {
 }
 
 // Every screen the player meets, on every screen shape, with the largest money the record holds: each
-// control found lies whole on the screen, no two overlap, a control's icons and labels lie inside it, and
+// control found lies whole inside the safe area, no two overlap, a control's icons and labels lie inside it, and
 // every one-line label fits its box.
 class ScreenLayoutTest : public scenes_tests::MainSceneFixture {
 protected:
     void OpenWithLargeMoney(const ScreenSize& size) {
-        engine::Screen::SetSize(size.width, size.height);
+        UseScreen(size);
         OpenMain();
         game::GameController::Instance()->GetGameData().money = INT_MAX;
         game::UIController::Instance()->SetMoneyText();
@@ -65,11 +83,10 @@ protected:
     void ExpectFits() {
         const std::vector<game::ScreenControl> controls = game::VisibleControls();
         ASSERT_FALSE(controls.empty());
-        const UiRect screen{0, 0, static_cast<float>(engine::Screen::width()),
-                            static_cast<float>(engine::Screen::height())};
+        const UiRect screen = SafeArea();
         for (std::size_t i = 0; i < controls.size(); ++i) {
             const game::ScreenControl& c = controls[i];
-            EXPECT_TRUE(Inside(c.rect, screen)) << c.name << " " << Describe(c.rect) << " leaves the screen";
+            EXPECT_TRUE(Inside(c.rect, screen)) << c.name << " " << Describe(c.rect) << " leaves the safe area";
             for (std::size_t j = i + 1; j < controls.size(); ++j) {
                 EXPECT_FALSE(Overlap(c.rect, controls[j].rect))
                     << c.name << " " << Describe(c.rect) << " overlaps " << controls[j].name << " "
@@ -133,7 +150,7 @@ TEST_F(ScreenLayoutTest, EveryScreenFitsEveryScreenShapeWithTheLargestMoney) {
 TEST_F(ScreenLayoutTest, TheTutorialHandStandsAboveWhatItPointsAtAndOnTheScreen) {
     for (const ScreenSize& size : kScreens) {
         SCOPED_TRACE(size.name);
-        engine::Screen::SetSize(size.width, size.height);
+        UseScreen(size);
         OpenMain();
         game::Tutorial* tutorial = game::Tutorial::Instance();
         engine::SceneObject* hand = Find("Canvas/TutorialHand");
@@ -141,7 +158,7 @@ TEST_F(ScreenLayoutTest, TheTutorialHandStandsAboveWhatItPointsAtAndOnTheScreen)
         for (int frame = 0; frame < 120 && tutorial->TutorialIndex != 0; ++frame) Step();
         ASSERT_EQ(tutorial->TutorialIndex, 0) << "the first level opens on the tutorial's first tap";
         StepSeconds(0.2);
-        const UiRect screen{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
+        const UiRect screen = SafeArea();
         const UiRect onBoard = hand->Find<engine::RectTransform>()->screenRect();
         EXPECT_TRUE(Inside(onBoard, screen)) << Describe(onBoard);
         auto* board = engine::Engine::Current()->activeScene().FindObjectOfType<game::SlotController>();
