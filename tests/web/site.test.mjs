@@ -1,7 +1,8 @@
 // The built site (build/web/site) in Debian's Chromium, opened as a phone: it becomes ready, plays by
-// touch, keeps its record across browser restarts, starts offline from its service worker, and never
-// writes an error to the console. Prints the figures: time to ready, frame work, site sizes (gzip -9), and
-// leaves pictures of the phone's screen in build/web/test-output.
+// touch, keeps its record across browser restarts, starts offline from its service worker, still plays
+// where the browser refuses its storage, and never writes an error to the console. Prints the figures:
+// time to ready, frame work, site sizes (gzip -9), and leaves pictures of the phone's screen in
+// build/web/test-output.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdir, mkdtemp, readdir, readFile, rm, stat } from 'node:fs/promises';
@@ -119,6 +120,39 @@ test('the site plays as a phone, keeps its record and starts offline', async () 
     await context.close();
   }
   assert.deepEqual(consoleErrors, [], 'the console shows no error');
+});
+
+// A private window or a locked-down profile refuses IndexedDB: the game still starts and plays, says once
+// that progress will not outlive the page, and shows no error.
+test('a browser that refuses its storage still plays and says so once', async () => {
+  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: true });
+  try {
+    const page = await browser.newPage(kPhone);
+    await page.addInitScript(() => {
+      IDBFactory.prototype.open = () => {
+        throw new DOMException('The user denied permission to access the database.', 'SecurityError');
+      };
+    });
+    const errors = [];
+    const lines = [];
+    page.on('console', (message) => {
+      if (message.type() === 'error') errors.push(message.text());
+      lines.push(message.text());
+    });
+    page.on('pageerror', (error) => errors.push(error.message));
+    await page.goto(site.url);
+    await untilReady(page);
+    const level = (await state(page)).level;
+    await page.keyboard.press('D');
+    await page.waitForFunction((was) => JSON.parse(window.voxelsort.state()).level === was + 1, level);
+    // The skipped level is saved, and a refused storage is neither asked again nor reported again.
+    await page.waitForTimeout(300);
+    const refusals = lines.filter((line) => line.includes('The browser refuses its storage (IndexedDB)'));
+    assert.equal(refusals.length, 1, lines.join('\n'));
+    assert.deepEqual(errors, []);
+  } finally {
+    await browser.close();
+  }
 });
 
 test('a browser without WebGL2 shows one plain sentence', async () => {
