@@ -17,6 +17,11 @@ using engine::Tweens;
 constexpr float kJumpTimeDivisor = 75.0f;
 constexpr float kJumpPower = 2.0f;
 
+// The block's animations keep an even pace; their shape comes from the timeline.
+engine::TweenHandle Linear(engine::TweenHandle tween) {
+    return tween.WithEase(Ease::Linear);
+}
+
 void CompleteIfRunning(const engine::TweenHandle& tween) {
     if (tween.IsActive()) tween.Complete();
 }
@@ -53,7 +58,6 @@ void Block::ShowSymbol(bool shown) {
 }
 
 void Block::CompleteRunningTweens() {
-    CompleteIfRunning(_rotateTween);
     CompleteIfRunning(_jumpTween);
     CompleteIfRunning(_moveTween);
 }
@@ -69,13 +73,17 @@ void Block::Jump(const engine::Vector3& position, float timeMultiplier) {
     const engine::Vector3 angles = t.eulerAngles();
     const float duration =
         engine::Vector3::Distance(t.position(), position) * timeMultiplier / kJumpTimeDivisor;
-    _rotateTween = Tweens::LocalRotate(t, {0, angles.y + 180.0f, angles.z + 180.0f}, duration,
-                                       engine::RotateMode::FullAngle)
-                       .WithEase(Ease::Linear);
+    const engine::Vector3 turnedOver{0, angles.y + 180.0f, angles.z + 180.0f};
     const engine::ComponentHandle<Block> self(this);
-    _jumpTween = Tweens::Jump(t, position, kJumpPower, 1, duration).WithEase(Ease::Linear).OnComplete([self] {
-        if (Block* block = self.Get()) block->Land();
-    });
+    _jumpTween =
+        Tweens::Sequence()
+            // Half a turn over while it flies one arc onto the place.
+            .Insert(0.0f, Linear(Tweens::LocalRotate(t, turnedOver, duration, engine::RotateMode::FullAngle)))
+            .Insert(0.0f, Linear(Tweens::Jump(t, position, kJumpPower, 1, duration)))
+            // The landing: dust.
+            .AppendCall([self] {
+                if (Block* block = self.Get()) block->Land();
+            });
 }
 
 void Block::Land() {
@@ -85,20 +93,19 @@ void Block::Land() {
 void Block::PlaySpawnAnimation() {
     engine::Transform& t = transform();
     const engine::ComponentHandle<Block> self(this);
-    auto linear = [](engine::TweenHandle tween) { return tween.WithEase(Ease::Linear); };
     Tweens::Sequence()
         // Up out of the holder, stretched.
-        .Insert(0.0f, linear(Tweens::LocalMoveY(t, 1.3f, 0.1f)))
-        .Insert(0.0f, linear(Tweens::ScaleY(t, 4.0f, 0.1f)))
+        .Insert(0.0f, Linear(Tweens::LocalMoveY(t, 1.3f, 0.1f)))
+        .Insert(0.0f, Linear(Tweens::ScaleY(t, 4.0f, 0.1f)))
         // On up while the stretch relaxes, turning half round.
-        .Insert(0.1f, linear(Tweens::LocalMoveY(t, 2.6f, 0.2f)))
-        .Insert(0.1f, linear(Tweens::ScaleY(t, 1.0f, 0.2f)))
-        .Insert(0.1f, linear(Tweens::LocalRotate(t, {0, 180, 0}, 0.2f, engine::RotateMode::FullAngle)))
+        .Insert(0.1f, Linear(Tweens::LocalMoveY(t, 2.6f, 0.2f)))
+        .Insert(0.1f, Linear(Tweens::ScaleY(t, 1.0f, 0.2f)))
+        .Insert(0.1f, Linear(Tweens::LocalRotate(t, {0, 180, 0}, 0.2f, engine::RotateMode::FullAngle)))
         // Stretched again, and the drop back to the holder.
-        .Insert(0.3f, linear(Tweens::LocalMoveY(t, 1.3f, 0.025f)))
-        .Insert(0.3f, linear(Tweens::ScaleY(t, 4.0f, 0.025f)))
-        .Insert(0.325f, linear(Tweens::LocalMoveY(t, 0.0f, 0.05f)))
-        .Insert(0.325f, linear(Tweens::ScaleY(t, 1.0f, 0.05f)))
+        .Insert(0.3f, Linear(Tweens::LocalMoveY(t, 1.3f, 0.025f)))
+        .Insert(0.3f, Linear(Tweens::ScaleY(t, 4.0f, 0.025f)))
+        .Insert(0.325f, Linear(Tweens::LocalMoveY(t, 0.0f, 0.05f)))
+        .Insert(0.325f, Linear(Tweens::ScaleY(t, 1.0f, 0.05f)))
         // The landing: dust and a short camera punch, a squash, then the spring back.
         .InsertCall(0.375f,
                         [self] {
@@ -108,8 +115,8 @@ void Block::PlaySpawnAnimation() {
                             if (CameraController* camera = block->_cameraController.Get())
                                 camera->FovShake(59.5f, 0.05f);
                         })
-        .Insert(0.375f, linear(Tweens::ScaleY(t, 0.5f, 0.025f)))
-        .Insert(0.4f, linear(Tweens::ScaleY(t, 1.0f, 0.2f)));
+        .Insert(0.375f, Linear(Tweens::ScaleY(t, 0.5f, 0.025f)))
+        .Insert(0.4f, Linear(Tweens::ScaleY(t, 1.0f, 0.2f)));
 }
 
 void Block::SelfDestroy(float delay) {

@@ -61,7 +61,7 @@ private:
 
     engine::ComponentHandle<CameraController> _cameraController;
     engine::TweenHandle _moveTween;
-    engine::TweenHandle _rotateTween;
+    // The hop's whole timeline: the turn, the arc and the landing.
     engine::TweenHandle _jumpTween;
     engine::Color _color;
     int _colorIndex = -1;
