@@ -1,10 +1,13 @@
 #include "UiScene.h"
 
-namespace game_tests {
+#include "platform/ui/UiComponents.h"
+
+namespace testing_support {
 
 using namespace engine;
 
 UiScene::UiScene() {
+    RegisterUiComponents();
     canvas = &SceneObject::Create("Canvas").AddComponent<Canvas>();
 }
 
@@ -20,18 +23,20 @@ Text& UiScene::Label(const std::string& name, Vector2 size, Transform* parent) {
     return Element(name, {}, size, parent).sceneObject().AddComponent<Text>();
 }
 
-Image& UiScene::Picture(const std::string& name, Vector2 position, Vector2 size, Transform* parent) {
+Image& UiScene::Panel(const std::string& name, Vector2 position, Vector2 size, Transform* parent) {
     return Element(name, position, size, parent).sceneObject().AddComponent<Image>();
 }
 
-Button& UiScene::MakeButton(const std::string& name, Vector2 position, Transform* parent) {
-    return Picture(name, position, {200, 100}, parent).sceneObject().AddComponent<Button>();
+Button& UiScene::MakeButton(const std::string& name, Vector2 position, Vector2 size, int& clicks,
+                            Transform* parent) {
+    Button& button = Panel(name, position, size, parent).sceneObject().AddComponent<Button>();
+    button.onClick.AddListener([&clicks] { ++clicks; });
+    return button;
 }
 
-void UiScene::Click(const Button& button) {
-    const RectTransform& rect = *button.Find<RectTransform>();
-    QueueTap(rect.screenRect().center());
+void UiScene::Tap(Vector2 screen, int finger) {
+    QueueTap(screen, finger);
     Step(2);
 }
 
-}  // namespace game_tests
+}  // namespace testing_support

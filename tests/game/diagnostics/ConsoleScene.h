@@ -9,7 +9,7 @@
 namespace game_tests {
 
 // A console whose label sits in a content rectangle, as in the debug panel.
-class ConsoleScene : public UiScene {
+class ConsoleScene : public testing_support::UiScene {
 protected:
     ConsoleScene() {
         content = &Element("Content", {}, {600, 0});

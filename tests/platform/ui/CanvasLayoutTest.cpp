@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "UiTestScene.h"
+#include "UiScene.h"
 #include "platform/engine/Clone.h"
 #include "platform/engine/Screen.h"
 
@@ -16,7 +16,7 @@ void ExpectRect(const UiRect& actual, const UiRect& expected, float tolerance = 
     EXPECT_NEAR(actual.height, expected.height, tolerance);
 }
 
-using CanvasLayoutTest = UiTest;
+using CanvasLayoutTest = testing_support::UiScene;
 
 TEST_F(CanvasLayoutTest, TheScaleFactorFitsTheReferenceLayoutToTheScreen) {
     struct Case {

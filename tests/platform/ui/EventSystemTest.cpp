@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "UiTestScene.h"
+#include "UiScene.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/SceneDocument.h"
 #include "platform/ui/EventSystem.h"
@@ -20,7 +20,7 @@ public:
     void Add(int n) { count += n; }
 };
 
-class EventSystemTest : public UiTest {
+class EventSystemTest : public testing_support::UiScene {
 protected:
     // Screen points: the canvas centre is (270, 585); one reference unit is half a pixel.
     static constexpr Vector2 kCentre{270, 585};
@@ -86,7 +86,7 @@ TEST_F(EventSystemTest, AButtonThatCannotTakeTheClickDoesNothingWithIt) {
 TEST_F(EventSystemTest, GraphicsWithoutRaycastTargetLetTouchesThroughAndLabelsLeadToTheirButton) {
     int clicks = 0;
     Button& button = MakeButton("Button", {}, {300, 300}, clicks);
-    Text& label = Element("Label", {}, {300, 300}, &button.transform()).sceneObject().AddComponent<Text>();
+    Text& label = Label("Label", {300, 300}, &button.transform());
     label.text = "Play";
     Image& glass = Panel("Glass", {}, {1000, 1000});
     glass.raycastTarget = false;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "UiTestScene.h"
+#include "UiScene.h"
 #include "platform/ui/FloatingJoystick.h"
 
 namespace ui_tests {
@@ -8,7 +8,7 @@ namespace {
 
 using namespace engine;
 
-class FloatingJoystickTest : public UiTest {
+class FloatingJoystickTest : public testing_support::UiScene {
 protected:
     FloatingJoystickTest() {
         // The lower half of the screen; a background of 200 units is a radius of 50 px.

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "UiTestScene.h"
+#include "UiScene.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
@@ -10,12 +10,12 @@ namespace {
 
 using namespace engine;
 
-class InputFieldTest : public UiTest {
+class InputFieldTest : public testing_support::UiScene {
 protected:
     InputFieldTest() {
         Image& box = Panel("Field", {0, 0}, {600, 120});
-        label = &Element("Text", {}, {600, 120}, &box.transform()).sceneObject().AddComponent<Text>();
-        hint = &Element("Placeholder", {}, {600, 120}, &box.transform()).sceneObject().AddComponent<Text>();
+        label = &Label("Text", {600, 120}, &box.transform());
+        hint = &Label("Placeholder", {600, 120}, &box.transform());
         hint->text = "Enter a number";
         field = &box.sceneObject().AddComponent<InputField>();
         field->textComponent = label;

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "UiTestScene.h"
+#include "UiScene.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/ui/Text.h"
@@ -12,10 +12,11 @@ namespace {
 
 using namespace engine;
 
-class TextTest : public UiTest {
+class TextTest : public testing_support::UiScene {
 protected:
+    // A 40-unit label of `text` in a box `width` wide (in place of the scene's own Label).
     Text& Label(const std::string& text, float width, bool wrap = true) {
-        Text& label = Element("Label", {}, {width, 200}).sceneObject().AddComponent<Text>();
+        Text& label = UiScene::Label("Label", {width, 200});
         label.fontSize = 40;
         label.text = text;
         label.wrap = wrap;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "UiTestScene.h"
+#include "UiScene.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiDrawList.h"
 
@@ -9,7 +9,7 @@ namespace {
 
 using namespace engine;
 
-using UiDrawListTest = UiTest;
+using UiDrawListTest = testing_support::UiScene;
 
 TEST_F(UiDrawListTest, ImagesComeBackToFrontInScreenPixelsAndHiddenOnesStayOut) {
     Image& back = Panel("Back", {}, {1080, 2340});

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "UiTestScene.h"
+#include "UiScene.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/UiTweens.h"
 
@@ -9,7 +9,7 @@ namespace {
 
 using namespace engine;
 
-using UiTweensTest = UiTest;
+using UiTweensTest = testing_support::UiScene;
 
 TEST_F(UiTweensTest, AnchoredPositionsMoveInReferenceUnits) {
     RectTransform& card = Element("Card", {100, 50}, {200, 200});
