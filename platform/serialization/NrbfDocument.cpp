@@ -1,6 +1,5 @@
 #include "platform/serialization/NrbfDocument.h"
 
-#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -20,17 +19,8 @@ namespace {
 }  // namespace
 
 const NrbfObject* NrbfDocument::Find(std::int32_t id) const {
-    if (!_direct.empty()) {
-        const std::int64_t slot = std::int64_t{id} - _directBase;
-        if (slot < 0 || slot >= static_cast<std::int64_t>(_direct.size())) {
-            return nullptr;
-        }
-        const std::uint32_t index = _direct[static_cast<std::size_t>(slot)];
-        return index == kNoObject ? nullptr : &_objects[index];
-    }
-    const auto at = std::lower_bound(_sorted.begin(), _sorted.end(), id,
-                                     [](const auto& entry, std::int32_t key) { return entry.first < key; });
-    return at != _sorted.end() && at->first == id ? &_objects[at->second] : nullptr;
+    const std::uint32_t index = _index.Find(id);
+    return index == NrbfObjectIndex::kNone ? nullptr : &_objects[index];
 }
 
 std::string_view NrbfDocument::ClassName(const NrbfObject& object) const {
