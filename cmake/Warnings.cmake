@@ -13,6 +13,18 @@ function(voxelsort_library target)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
 endfunction()
 
+# The part of a subsystem that drives a device, kept apart so headless programs never link SDL:
+# <base>_web for the web page, <base>_sdl for the desktop, each on top of <base>.
+function(voxelsort_device_library base web_source sdl_source)
+  if(EMSCRIPTEN)
+    voxelsort_library(${base}_web STATIC ${web_source})
+    target_link_libraries(${base}_web PUBLIC ${base})
+  else()
+    voxelsort_library(${base}_sdl STATIC ${sdl_source})
+    target_link_libraries(${base}_sdl PUBLIC ${base} PRIVATE SDL2::SDL2)
+  endif()
+endfunction()
+
 function(voxelsort_executable target)
   add_executable(${target} ${ARGN})
   voxelsort_warnings(${target})
