@@ -66,6 +66,12 @@ engine::Button* AssistController::HintButton() const {
     return _hintButton.Get();
 }
 
+bool AssistController::CanAfford(int cost) const {
+    if (cost <= 0) return true;
+    const GameController* game = GameController::Instance();
+    return game && game->GetGameData().money >= cost;
+}
+
 bool AssistController::Pay(int cost) const {
     if (cost <= 0) return true;
     GameController* game = GameController::Instance();
@@ -76,8 +82,7 @@ void AssistController::Undo() {
     SlotController* board = Board();
     if (!board || !board->CanUndo()) return;
     const int cost = UndoCost();
-    const GameController* game = GameController::Instance();
-    if (cost > 0 && (!game || game->GetGameData().money < cost)) return;
+    if (!CanAfford(cost)) return;
     if (!board->Undo()) return;
     Pay(cost);
     ++_undosUsed;
@@ -88,8 +93,7 @@ void AssistController::Hint() {
     SlotController* board = Board();
     if (!board || board->ShownHint() || !board->CanHint()) return;
     const int cost = HintCost();
-    const GameController* game = GameController::Instance();
-    if (cost > 0 && (!game || game->GetGameData().money < cost)) return;
+    if (!CanAfford(cost)) return;
     if (!board->ShowHint()) return;
     Pay(cost);
     ++_hintsUsed;

@@ -50,6 +50,8 @@ public:
 private:
     // The current level's board; a new board starts the level's counts again.
     SlotController* Board();
+    // Whether the player has the money for a press that costs `cost`; a free one always goes through.
+    bool CanAfford(int cost) const;
     bool Pay(int cost) const;
     void ReadFreeUndoUpgrade();
     void Refresh(SlotController* board);
