@@ -45,27 +45,21 @@ struct Builder {
         SceneObject& object = scene.CreateObject(name, parent);
         if (!parent) tops.push_back(&object);
         Transform& t = object.transform();
-        Vector3 v;
-        if (node.contains("position")) {
-            ctx.field = "position";
-            FieldTraits<Vector3>::Read(node["position"], v, ctx);
-            t.SetLocalPosition(v);
-        }
-        if (node.contains("rotation")) {
-            ctx.field = "rotation";
-            FieldTraits<Vector3>::Read(node["rotation"], v, ctx);
-            t.SetLocalEulerAngles(v);
-        }
-        if (node.contains("scale")) {
-            ctx.field = "scale";
-            FieldTraits<Vector3>::Read(node["scale"], v, ctx);
-            t.SetLocalScale(v);
-        }
+        const auto placement = [&](const char* key, void (Transform::*set)(const Vector3&)) {
+            if (!node.contains(key)) return;
+            ctx.field = key;
+            Vector3 v;
+            FieldTraits<Vector3>::Read(node[key], v, ctx);
+            (t.*set)(v);
+        };
+        placement("position", &Transform::SetLocalPosition);
+        placement("rotation", &Transform::SetLocalEulerAngles);
+        placement("scale", &Transform::SetLocalScale);
         if (node.contains("enabled")) {
             ctx.field = "enabled";
-            bool active = true;
-            FieldTraits<bool>::Read(node["enabled"], active, ctx);
-            object.SetEnabled(active);
+            bool enabled = true;
+            FieldTraits<bool>::Read(node["enabled"], enabled, ctx);
+            object.SetEnabled(enabled);
         }
         if (auto it = node.find("components"); it != node.end()) {
             if (!it->is_array()) {
