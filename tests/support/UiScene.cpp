@@ -11,12 +11,16 @@ UiScene::UiScene() {
     canvas = &SceneObject::Create("Canvas").AddComponent<Canvas>();
 }
 
-RectTransform& UiScene::Element(const std::string& name, Vector2 position, Vector2 size, Transform* parent) {
-    SceneObject& object = SceneObject::Create(name, parent ? parent : &canvas->transform());
+RectTransform& AddElement(const std::string& name, Vector2 position, Vector2 size, Transform& parent) {
+    SceneObject& object = SceneObject::Create(name, &parent);
     RectTransform& rect = object.AddComponent<RectTransform>();
     rect.SetSizeDelta(size);
     rect.SetAnchoredPosition(position);
     return rect;
+}
+
+RectTransform& UiScene::Element(const std::string& name, Vector2 position, Vector2 size, Transform* parent) {
+    return AddElement(name, position, size, parent ? *parent : canvas->transform());
 }
 
 Text& UiScene::Label(const std::string& name, Vector2 size, Transform* parent) {

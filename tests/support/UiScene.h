@@ -12,6 +12,10 @@
 
 namespace testing_support {
 
+// A centre-anchored element under `parent` at `position` from the parent's centre.
+engine::RectTransform& AddElement(const std::string& name, engine::Vector2 position, engine::Vector2 size,
+                                  engine::Transform& parent);
+
 // A headless engine on a 540 x 1170 screen with one canvas of the default 1080 x 2340 reference size, so
 // one reference unit is half a pixel; the UI's components are registered for documents and copies.
 class UiScene : public EngineFixture {

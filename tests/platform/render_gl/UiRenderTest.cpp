@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
+#include "UiScene.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/render_gl/Screenshot.h"
@@ -27,11 +28,7 @@ protected:
     UiRenderTest() : canvas(engine::SceneObject::Create("Canvas").AddComponent<engine::Canvas>()) {}
 
     engine::RectTransform& Element(const std::string& name, Vector2 position, Vector2 size) {
-        engine::SceneObject& object = engine::SceneObject::Create(name, &canvas.transform());
-        auto& rect = object.AddComponent<engine::RectTransform>();
-        rect.SetSizeDelta(size);
-        rect.SetAnchoredPosition(position);
-        return rect;
+        return testing_support::AddElement(name, position, size, canvas.transform());
     }
     // A sprite whose top half is one colour and bottom half another, to see which way up it is drawn.
     void WriteTwoToneSprite(const std::string& file) {
