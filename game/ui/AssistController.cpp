@@ -107,14 +107,12 @@ void AssistController::ReadFreeUndoUpgrade() {
 }
 
 void AssistController::Refresh(SlotController* board) {
-    const GameController* game = GameController::Instance();
-    const int money = game ? game->GetGameData().money : 0;
     const bool playing = board && !board->IsFinished();
     const int undoCost = UndoCost();
     const int hintCost = HintCost();
     if (engine::Button* button = _undoButton.Get())
-        button->interactable = playing && board->UndoSteps() > 0 && money >= undoCost;
-    if (engine::Button* button = _hintButton.Get()) button->interactable = playing && money >= hintCost;
+        button->interactable = playing && board->UndoSteps() > 0 && CanAfford(undoCost);
+    if (engine::Button* button = _hintButton.Get()) button->interactable = playing && CanAfford(hintCost);
     if (engine::Text* label = _undoPrice.Get()) label->text = PriceLabel(undoCost);
     if (engine::Text* label = _hintPrice.Get()) label->text = PriceLabel(hintCost);
 }

@@ -122,4 +122,16 @@ TEST_F(UndoTest, TheFirstUndoOfALevelIsFreeLaterOnesCostUnlessTheUpgradeGivesMor
     EXPECT_EQ(game::AssistController::Instance()->FreeUndosLeft(), 0);
 }
 
+// A record may hold less than nothing (an old save, a wrapped counter): what is free is still offered.
+TEST_F(UndoTest, AFreeUndoIsOfferedWhateverTheMoney) {
+    StartBoard({{{4, 2, {kRed}}, {4, 0}}});
+    Record().money = -5;
+    Move(0, 1);
+    Step();
+    EXPECT_TRUE(UndoButton().interactable);
+    PressUndo();
+    EXPECT_EQ(ColorsOf(0), (Colors{kRed, kRed}));
+    EXPECT_EQ(Record().money, -5);
+}
+
 }  // namespace
