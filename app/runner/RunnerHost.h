@@ -14,6 +14,11 @@ public:
     virtual ~RunnerHost() = default;
     virtual std::optional<engine::Vector2> SlotScreenPoint(int index) = 0;
     virtual std::optional<engine::Vector2> UiElementCenter(const std::string& name) = 0;
+    // Whether a press at the centre of the active UI element NAME reaches it now and it takes presses:
+    // nothing drawn over it takes the press first.
+    virtual bool UiElementPressable(const std::string& name) = 0;
+    // Whether the blocks show their symbols; empty when the program has no such choice.
+    virtual std::optional<bool> SymbolsOn() const { return std::nullopt; }
     // One JSON line of the game's state.
     virtual std::string Dump() = 0;
     // Writes a PNG of the last rendered frame; returns the problem, or "" on success.

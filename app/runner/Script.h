@@ -18,6 +18,7 @@ struct ScriptCommand {
     std::uint64_t count = 0;  // frames, slot index, finger, seed
     float x = 0, y = 0;       // screen pixels, origin bottom-left
     std::string text;         // element name, key name, file
+    bool on = false;          // symbols
 };
 
 struct ParsedScript {

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "app/runner/HelpLine.h"
 #include "app/runner/Limits.h"
@@ -72,6 +74,16 @@ bool Text(const Words& w, ScriptCommand& cmd, std::string&) {
     return true;
 }
 
+bool OnOff(const Words& w, ScriptCommand& cmd, std::string& problem) {
+    if (w.size() != 1) return false;
+    if (w[0] != "on" && w[0] != "off") {
+        problem = "expected symbols on or off, not " + Quoted(w[0]);
+        return false;
+    }
+    cmd.on = w[0] == "on";
+    return true;
+}
+
 bool Key(const Words& w, ScriptCommand& cmd, std::string& problem) {
     if (w.size() != 1) return false;
     if (!engine::KeyCodeFromName(w[0])) {
@@ -86,6 +98,41 @@ void PressElement(ScriptPlayer& player, const std::string& name) {
     const auto point = player.host().UiElementCenter(name);
     if (!point) return player.Fail("there is no active UI element named " + Quoted(name));
     player.Press(*point);
+}
+
+// How long a press waits for its element to come to rest where a press reaches it (game time).
+constexpr double kPressPatience = 5.0;
+constexpr const char* kSettingsButton = "SettingsButton";
+constexpr const char* kSymbolsSwitch = "SymbolsButton";
+
+// Holds the script until a press at the element's centre reaches it and the element has stopped moving:
+// a press is a finger down in one frame and up in the next, both where the element was.
+void WaitUntilPressable(ScriptPlayer& player, const std::string& name) {
+    auto ready = [&player, name, last = std::optional<engine::Vector2>()]() mutable {
+        const std::optional<engine::Vector2> centre = player.host().UiElementCenter(name);
+        const bool still = centre && centre == last;
+        last = centre;
+        return still && player.host().UiElementPressable(name);
+    };
+    player.WaitUntil(std::move(ready), kPressPatience,
+                     Quoted(name) + " did not come to rest where a press reaches it");
+}
+
+// The symbols switch sits in the settings dropdown: open it unless it is open, press the switch when it
+// shows the other state, close the dropdown and wait until its entries are hidden again.
+void SetSymbols(ScriptPlayer& player, bool on) {
+    player.Then([&player] {
+        if (!player.host().UiElementCenter(kSymbolsSwitch)) PressElement(player, kSettingsButton);
+    });
+    WaitUntilPressable(player, kSymbolsSwitch);
+    player.Then([&player, on] {
+        const std::optional<bool> shown = player.host().SymbolsOn();
+        if (!shown) return player.Fail("the game has no symbols switch");
+        if (*shown != on) PressElement(player, kSymbolsSwitch);
+        PressElement(player, kSettingsButton);
+        player.WaitUntil([&player] { return !player.host().UiElementCenter(kSymbolsSwitch); },
+                         kPressPatience, "the settings dropdown did not close");
+    });
 }
 
 void QueuePointer(ScriptPlayer& player, const ScriptCommand& cmd, engine::PointerEvent event) {
@@ -116,6 +163,8 @@ const ScriptCommandType kCommands[] = {
      [](ScriptPlayer& p, const ScriptCommand&) { PressElement(p, "UndoButton"); }},
     {"hint", "", "", "press the HUD's hint button", false, &NoArguments,
      [](ScriptPlayer& p, const ScriptCommand&) { PressElement(p, "HintButton"); }},
+    {"symbols", "on|off", "", "turn the blocks' symbols on or off in the settings dropdown", false, &OnOff,
+     [](ScriptPlayer& p, const ScriptCommand& c) { SetSymbols(p, c.on); }},
     {"key", "K", "", "press and release key K", false, &Key,
      [](ScriptPlayer& p, const ScriptCommand& c) { p.PressKey(c.text); }},
     {"pause", "", "", "the application goes to the background", false, &NoArguments,

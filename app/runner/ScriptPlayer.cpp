@@ -1,5 +1,7 @@
 #include "app/runner/ScriptPlayer.h"
 
+#include <iterator>
+
 #include "app/runner/ScriptCommands.h"
 #include "platform/engine/Engine.h"
 
@@ -24,17 +26,28 @@ void ScriptPlayer::Wait(double seconds) {
 }
 
 void ScriptPlayer::Press(engine::Vector2 position) {
-    _steps.push_back({Step::Kind::Down, position, {}});
-    _steps.push_back({Step::Kind::Hold, {}, {}});
-    _steps.push_back({Step::Kind::Up, position, {}});
-    _steps.push_back({Step::Kind::Hold, {}, {}});
+    _steps.push_back({.kind = Step::Kind::Down, .position = position});
+    _steps.push_back({.kind = Step::Kind::Hold});
+    _steps.push_back({.kind = Step::Kind::Up, .position = position});
+    _steps.push_back({.kind = Step::Kind::Hold});
 }
 
 void ScriptPlayer::PressKey(const std::string& key) {
-    _steps.push_back({Step::Kind::KeyDown, {}, key});
-    _steps.push_back({Step::Kind::Hold, {}, {}});
-    _steps.push_back({Step::Kind::KeyUp, {}, key});
-    _steps.push_back({Step::Kind::Hold, {}, {}});
+    _steps.push_back({.kind = Step::Kind::KeyDown, .text = key});
+    _steps.push_back({.kind = Step::Kind::Hold});
+    _steps.push_back({.kind = Step::Kind::KeyUp, .text = key});
+    _steps.push_back({.kind = Step::Kind::Hold});
+}
+
+void ScriptPlayer::Then(std::function<void()> action) {
+    _steps.push_back({.kind = Step::Kind::Then, .action = std::move(action)});
+}
+
+void ScriptPlayer::WaitUntil(std::function<bool()> ready, double patience, std::string problem) {
+    _steps.push_back({.kind = Step::Kind::Until,
+                      .text = std::move(problem),
+                      .ready = std::move(ready),
+                      .patience = patience});
 }
 
 void ScriptPlayer::BeforeFrame() {
@@ -53,21 +66,49 @@ void ScriptPlayer::BeforeFrame() {
             _waiting = false;
         }
         if (!_steps.empty()) {
-            const Step step = _steps.front();
-            _steps.pop_front();
-            switch (step.kind) {
-                case Step::Kind::Down: _engine.input().QueuePointer(0, engine::PointerEvent::Down, step.position); break;
-                case Step::Kind::Up: _engine.input().QueuePointer(0, engine::PointerEvent::Up, step.position); break;
-                case Step::Kind::KeyDown: _engine.input().QueueKey(*engine::KeyCodeFromName(step.key), true); break;
-                case Step::Kind::KeyUp: _engine.input().QueueKey(*engine::KeyCodeFromName(step.key), false); break;
-                case Step::Kind::Hold: _hold = 1; break;
-            }
+            if (!RunFirstStep()) return;
             continue;
         }
         if (_next >= _commands.size()) return;
         _running = &_commands[_next++];
         _running->type->run(*this, *_running);
     }
+}
+
+bool ScriptPlayer::RunFirstStep() {
+    if (_steps.front().kind == Step::Kind::Until && !UntilReady(_steps.front())) return false;
+    const Step step = std::move(_steps.front());
+    _steps.pop_front();
+    switch (step.kind) {
+        case Step::Kind::Down: _engine.input().QueuePointer(0, engine::PointerEvent::Down, step.position); break;
+        case Step::Kind::Up: _engine.input().QueuePointer(0, engine::PointerEvent::Up, step.position); break;
+        case Step::Kind::KeyDown: _engine.input().QueueKey(*engine::KeyCodeFromName(step.text), true); break;
+        case Step::Kind::KeyUp: _engine.input().QueueKey(*engine::KeyCodeFromName(step.text), false); break;
+        case Step::Kind::Hold: _hold = 1; break;
+        case Step::Kind::Then: RunThen(step.action); break;
+        case Step::Kind::Until: break;
+    }
+    return true;
+}
+
+bool ScriptPlayer::UntilReady(Step& until) {
+    if (until.ready()) return true;
+    const double now = _engine.clock().now();
+    if (until.giveUpAt < 0) until.giveUpAt = now + until.patience;
+    if (now + 1e-9 >= until.giveUpAt) {
+        Fail(until.text);
+        _steps.clear();
+        return false;
+    }
+    _frameDue = true;
+    return false;
+}
+
+void ScriptPlayer::RunThen(const std::function<void()>& action) {
+    std::deque<Step> later;
+    later.swap(_steps);
+    action();
+    _steps.insert(_steps.end(), std::make_move_iterator(later.begin()), std::make_move_iterator(later.end()));
 }
 
 }  // namespace runner

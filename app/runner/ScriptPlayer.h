@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -41,6 +42,12 @@ public:
     // A finger down in one frame and up in the next.
     void Press(engine::Vector2 position);
     void PressKey(const std::string& key);
+    // Runs `action` once everything queued before it is done; what it queues runs before what was queued
+    // after it.
+    void Then(std::function<void()> action);
+    // Holds the script, frame by frame, until `ready` says yes; fails the run with `problem` when it still
+    // says no after `patience` seconds of game time.
+    void WaitUntil(std::function<bool()> ready, double patience, std::string problem);
     void SetFrameTime(double seconds) { _dt = seconds; }
     void Quit() { _quit = true; }
     // The running command could not be carried out; the run stops.
@@ -48,10 +55,20 @@ public:
 
 private:
     struct Step {
-        enum class Kind { Down, Up, KeyDown, KeyUp, Hold } kind;
+        enum class Kind { Down, Up, KeyDown, KeyUp, Hold, Then, Until } kind;
         engine::Vector2 position;
-        std::string key;
+        std::string text;  // the key; for Until, the problem when it gives up
+        std::function<void()> action;
+        std::function<bool()> ready;
+        double patience = 0;
+        double giveUpAt = -1;  // set when an Until is first asked
     };
+
+    // False while the first step holds the script (an Until that is not ready yet).
+    bool RunFirstStep();
+    // Whether the Until at the front lets the script go on; false also once it has given up and failed.
+    bool UntilReady(Step& until);
+    void RunThen(const std::function<void()>& action);
 
     std::vector<ScriptCommand> _commands;
     engine::Engine& _engine;

@@ -7,12 +7,25 @@
 #include "game/levels/LevelController.h"
 #include "game/puzzle/Slot.h"
 #include "game/puzzle/SlotController.h"
+#include "game/ui/PreferencesController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Time.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiPointerHandler.h"
 
 namespace voxelsort {
+namespace {
+// FindObjectsOfType only sees active elements, which is what a press needs.
+engine::RectTransform* ActiveElement(const std::string& name) {
+    for (auto* rect : engine::Engine::Current()->activeScene().FindObjectsOfType<engine::RectTransform>()) {
+        if (rect->sceneObject().name() == name) return rect;
+    }
+    return nullptr;
+}
+}  // namespace
 
 GameHost::GameHost(runner::FrameDriver& driver, std::optional<int> autoplayLevels,
                    std::unique_ptr<DeviceOutputs> outputs)
@@ -34,11 +47,23 @@ std::optional<engine::Vector2> GameHost::SlotScreenPoint(int index) {
 }
 
 std::optional<engine::Vector2> GameHost::UiElementCenter(const std::string& name) {
-    // FindObjectsOfType only sees active elements, which is what a click needs.
-    for (auto* rect : engine::Engine::Current()->activeScene().FindObjectsOfType<engine::RectTransform>()) {
-        if (rect->sceneObject().name() == name) return rect->screenRect().center();
-    }
-    return std::nullopt;
+    const engine::RectTransform* rect = ActiveElement(name);
+    if (!rect) return std::nullopt;
+    return rect->screenRect().center();
+}
+
+bool GameHost::UiElementPressable(const std::string& name) {
+    const engine::RectTransform* rect = ActiveElement(name);
+    if (!rect) return false;
+    engine::Component* handler = engine::EventSystem::current().HandlerAt(rect->screenRect().center());
+    if (!handler || &handler->sceneObject() != &rect->sceneObject()) return false;
+    return dynamic_cast<const engine::UiPointerHandler&>(*handler).IsInteractable();
+}
+
+std::optional<bool> GameHost::SymbolsOn() const {
+    const game::PreferencesController* preferences = game::PreferencesController::Instance();
+    if (!preferences) return std::nullopt;
+    return preferences->symbols();
 }
 
 std::string GameHost::Dump() { return _dump.Take().dump(); }

@@ -24,6 +24,8 @@ public:
 
     std::optional<engine::Vector2> SlotScreenPoint(int index) override;
     std::optional<engine::Vector2> UiElementCenter(const std::string& name) override;
+    bool UiElementPressable(const std::string& name) override;
+    std::optional<bool> SymbolsOn() const override;
     std::string Dump() override;
     std::string Screenshot(const std::string& file) override;
     void BeforeFrame() override;

@@ -19,9 +19,11 @@ public:
         return engine::Vector2{100.0f + 100.0f * static_cast<float>(index), 50};
     }
     std::optional<engine::Vector2> UiElementCenter(const std::string& name) override {
-        if (name != "Continue") return std::nullopt;
-        return engine::Vector2{270, 300};
+        if (name == "Continue") return engine::Vector2{270, 300};
+        if (name == "SettingsButton") return engine::Vector2{40, 900};
+        return std::nullopt;
     }
+    bool UiElementPressable(const std::string& name) override { return UiElementCenter(name).has_value(); }
     std::string Dump() override { return "{\"frame\":" + std::to_string(engine::Time::frameCount()) + "}"; }
     std::string Screenshot(const std::string&) override { return ""; }
 };
@@ -77,6 +79,14 @@ TEST_F(ScriptPlayerTest, ATargetThatIsNotThereStopsTheRunWithItsLine) {
     EXPECT_EQ(error, "line 2: there is no slot 5 in the current level");
     Play("click Nowhere\n");
     EXPECT_EQ(error, "line 1: there is no active UI element named \"Nowhere\"");
+}
+
+TEST_F(ScriptPlayerTest, ASwitchThatNeverShowsIsWaitedForFiveSecondsNotForEver) {
+    // The settings button is pressed, but the dropdown shows no symbols switch.
+    EXPECT_EQ(Play("frames 1\nsymbols on\n", 1000), (std::vector<std::string>{"2:0@40", "3:3@40"}));
+    EXPECT_EQ(error, "line 2: \"SymbolsButton\" did not come to rest where a press reaches it");
+    // From the end of the press, three frames in.
+    EXPECT_NEAR(engine::Time::timeAsDouble(), 3 * kFrame + 5.0, kFrame / 2);
 }
 
 TEST_F(ScriptPlayerTest, ARecordedRunReplaysTheSameInputs) {

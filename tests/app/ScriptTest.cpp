@@ -11,15 +11,16 @@ using runner::ParseScript;
 TEST(ScriptTest, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
     const auto parsed = ParseScript(
         "# a comment\n\nwait 0.5\nframes 3\ntap 10 20.5  # trailing comment\ntap-slot 2\nclick Continue\n"
-        "key R\npause\nresume\nscreenshot out.png\ndump\nquit\n");
+        "symbols on\nkey R\npause\nresume\nscreenshot out.png\ndump\nquit\n");
     ASSERT_EQ(parsed.error, "");
-    const std::string expected[] = {"wait", "frames", "tap", "tap-slot", "click", "key", "pause", "resume",
-                                    "screenshot", "dump", "quit"};
+    const std::string expected[] = {"wait",  "frames", "tap",    "tap-slot",   "click", "symbols",
+                                    "key",   "pause",  "resume", "screenshot", "dump",  "quit"};
     ASSERT_EQ(parsed.commands.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(parsed.commands[i].type->name, expected[i]) << i;
     EXPECT_EQ(parsed.commands[2].line, 5);
     EXPECT_FLOAT_EQ(parsed.commands[2].y, 20.5f);
     EXPECT_EQ(parsed.commands[4].text, "Continue");
+    EXPECT_TRUE(parsed.commands[5].on);
 }
 
 TEST(ScriptTest, TheFirstBadLineIsNamedByNumber) {
@@ -38,6 +39,9 @@ TEST(ScriptTest, TheFirstBadLineIsNamedByNumber) {
         {"dump now\n", "line 1: expected dump without arguments"},
         {"dump\nseed 3\n", "line 2: seed must come before every other command"},
         {"screenshot\n", "line 1: expected screenshot FILE"},
+        {"symbols\n", "line 1: expected symbols on|off"},
+        {"symbols on off\n", "line 1: expected symbols on|off"},
+        {"symbols On\n", "line 1: expected symbols on or off, not \"On\""},
         // Numbers no counter holds are refused, not wrapped.
         {"frames 9223372036854775807\n", "line 1: expected frames N"},
         {"frames 1000000001\n", "line 1: expected frames N"},

@@ -25,6 +25,7 @@ public:
     FakeHost(const Behaviour& behaviour, int& frames) : _behaviour(behaviour), _frames(frames) {}
     std::optional<engine::Vector2> SlotScreenPoint(int) override { return std::nullopt; }
     std::optional<engine::Vector2> UiElementCenter(const std::string&) override { return std::nullopt; }
+    bool UiElementPressable(const std::string&) override { return false; }
     std::string Dump() override { return "{}"; }
     std::string Screenshot(const std::string&) override { return ""; }
     void BeforeFrame() override {
