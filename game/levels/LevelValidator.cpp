@@ -10,6 +10,10 @@ namespace {
 
 using Count = engine::FieldLimit::Measure;
 
+// The most any one price or reward may be: a level's reward with the largest coin bonus (eleven times its
+// money) stays far inside an int, and so does the pay of a thousand levels summed.
+constexpr double kMostMoney = 1'000'000;
+
 // type, field, lowest, highest (a list of numbers: each entry; Count: its number of entries). The ranges
 // keep every value the game gives a meaning and refuse what would exhaust memory or time.
 const std::vector<engine::FieldLimit> kFieldLimits = {
@@ -20,12 +24,18 @@ const std::vector<engine::FieldLimit> kFieldLimits = {
     {"SlotController", "_voxelMultiplier", 1, 1000000},
     {"Block", "_speed", 0.001, 1e6},
     {"VoxelModel", "_fallingSpeed", 0.001, 1e6},
-    {"MoneyPerLevel", "money", 0, 1e9},
+    {"MoneyPerLevel", "money", 0, kMostMoney},
     {"MoneyPerLevel", "money", 1, 100000, Count::Count},
-    {"UpgradeTier", "Price", 0, 1e9},
-    {"AssistPrices", "undoPrice", 0, 1e9},
-    {"AssistPrices", "hintPrice", 0, 1e9},
-    {"Upgrade", "Tiers", 0, 1000, Count::Count},
+    {"AssistPrices", "undoPrice", 0, kMostMoney},
+    {"AssistPrices", "hintPrice", 0, kMostMoney},
+    {"CoinBonusUpgrade", "Tiers", 0, 1000, Count::Count},
+    {"CoinBonusUpgrade", "Tiers.Price", 0, kMostMoney},
+    // The share of a level's money its reward gains: at most ten times the money again.
+    {"CoinBonusUpgrade", "Tiers.Value", 0, 10},
+    {"FreeUndoUpgrade", "Tiers", 0, 1000, Count::Count},
+    {"FreeUndoUpgrade", "Tiers.Price", 0, kMostMoney},
+    // Undos a level gives free beyond its first.
+    {"FreeUndoUpgrade", "Tiers.Value", 0, 100},
     {"UpgradeController", "_animationSpeed", 0, 1e7},
     {"DropdownController", "_animationDuration", 0, 3600},
     {"StarController", "_animationDuration", 0, 3600},

@@ -15,7 +15,9 @@ namespace engine {
 struct FieldLimit {
     enum class Measure { Value, Count };
     std::string type;   // the class name, "Slot"
-    std::string field;  // the listed field, "_maxBlockCount"; each element of a list of numbers is checked
+    // The listed field, "_maxBlockCount"; each element of a list of numbers is checked. "Tiers.Price" is
+    // the member Price of each entry of the list of objects Tiers.
+    std::string field;
     double lowest;
     double highest;
     Measure measure = Measure::Value;  // Count: the number of entries of a list

@@ -23,8 +23,12 @@ struct Builder {
         if (depth >= SceneDocument::kMaxNesting)
             ctx.Fail("objects nest more than " + std::to_string(SceneDocument::kMaxNesting) + " deep");
         const std::size_t outerDocuments = ctx.documents.size();
+        const std::string outerFile = ctx.file;
         nlohmann::json merged;
-        const nlohmann::json& node = given.contains("include") ? (merged = Included(given)) : given;
+        const bool included = given.contains("include");
+        const nlohmann::json& node = included ? (merged = Included(given)) : given;
+        // A fault further down names the included document, where its values are written.
+        if (included) ctx.file = ctx.documents.back();
         std::string name = "SceneObject";
         if (auto it = node.find("name"); it != node.end()) {
             if (!it->is_string()) {
@@ -76,6 +80,7 @@ struct Builder {
         // The included documents stay open while the node's children are built, so one that includes
         // itself further down is caught.
         ctx.documents.resize(outerDocuments);
+        ctx.file = outerFile;
     }
 
     // {"include": "file", ...}: the node of another document built in place, so a scene can be put
@@ -164,16 +169,21 @@ std::vector<SceneObject*> SceneDocument::Build(const nlohmann::json& nodes, cons
     return builder.tops;
 }
 
+std::vector<SceneObject*> SceneDocument::BuildScene(Scene& scene, const nlohmann::json& document,
+                                                   const std::string& file) {
+    if (!document.is_object() || !document.contains("objects")) {
+        LoadContext where;
+        where.file = file;
+        where.objectPath = "(document)";
+        where.field = "objects";
+        where.Fail("a scene document is {\"name\": ..., \"objects\": [...]}");
+    }
+    return Build(document["objects"], file, scene, nullptr, {});
+}
+
 bool SceneDocument::LoadInto(Scene& scene, const nlohmann::json& document, const std::string& file) {
     try {
-        if (!document.is_object() || !document.contains("objects")) {
-            LoadContext where;
-            where.file = file;
-            where.objectPath = "(document)";
-            where.field = "objects";
-            where.Fail("a scene document is {\"name\": ..., \"objects\": [...]}");
-        }
-        Build(document["objects"], file, scene, nullptr, {});
+        BuildScene(scene, document, file);
         return true;
     } catch (const DocumentError& e) {
         Debug::LogError(e.what());

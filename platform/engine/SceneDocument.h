@@ -27,6 +27,9 @@ public:
                                           Transform* parent, const std::vector<std::string>& referrers);
     // Objects nest at most this deep in one document, includes counted.
     static constexpr int kMaxNesting = 64;
+    // Builds a scene document's objects into `scene`; throws DocumentError as Build does.
+    static std::vector<SceneObject*> BuildScene(Scene& scene, const nlohmann::json& document,
+                                                const std::string& file);
     // Loads a scene document into the active scene. Logs the error and builds nothing on a fault.
     static bool LoadInto(Scene& scene, const nlohmann::json& document, const std::string& file);
 };

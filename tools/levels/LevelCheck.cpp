@@ -9,6 +9,8 @@
 #include "game/puzzle/VoxelModelImporter.h"
 #include "platform/engine/Assets.h"
 #include "platform/engine/DocumentError.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneDocument.h"
 #include "platform/engine/SceneObject.h"
 #include "platform/vox/VoxReader.h"
 #include "tools/levels/LevelFacts.h"
@@ -136,6 +138,16 @@ std::vector<std::string> LevelCheck::CheckMoneyTable(const std::string& path) {
 std::vector<std::string> LevelCheck::CheckAssistPrices(const std::string& path) {
     std::string error;
     if (!LoadData<game::AssistPrices>(path, error)) return {error};
+    return {};
+}
+
+std::vector<std::string> LevelCheck::CheckScene(const std::string& path) {
+    try {
+        engine::SceneDocument::BuildScene(engine::Engine::Current()->activeScene(),
+                                          engine::Assets::ReadDocument(path), path);
+    } catch (const engine::DocumentError& e) {
+        return {e.what()};
+    }
     return {};
 }
 

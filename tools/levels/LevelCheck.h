@@ -21,6 +21,9 @@ public:
     static std::vector<std::string> CheckMoneyTable(const std::string& path);
     // What the HUD's undo and hint cost: readable, no negative price.
     static std::vector<std::string> CheckAssistPrices(const std::string& path);
+    // A scene and the parts it includes build, built into the active scene: the upgrades' prices and
+    // values, like every number of them, within their ranges.
+    static std::vector<std::string> CheckScene(const std::string& path);
 };
 
 }  // namespace levels

@@ -49,9 +49,12 @@ int RunCheck(const LevelsOptions& options, std::ostream& out) {
     faults.insert(faults.end(), money.begin(), money.end());
     const std::vector<std::string> prices = LevelCheck::CheckAssistPrices(options.prices);
     faults.insert(faults.end(), prices.begin(), prices.end());
+    const std::vector<std::string> scene = LevelCheck::CheckScene(options.scene);
+    faults.insert(faults.end(), scene.begin(), scene.end());
     for (const std::string& fault : faults) out << fault << "\n";
     if (!faults.empty()) return 1;
-    out << options.order << ", " << options.money << " and " << options.prices << ": no faults\n";
+    out << options.order << ", " << options.money << ", " << options.prices << " and " << options.scene
+        << ": no faults\n";
     return 0;
 }
 

@@ -13,6 +13,7 @@ struct LevelsOptions {
     std::string order = "levels/LevelOrder.json";
     std::string money = "levels/MoneyPerLevel.json";
     std::string prices = "economy/AssistPrices.json";
+    std::string scene = "scenes/Main.scene.json";
     int runs = 10;
     std::uint64_t seed = 1;
     std::optional<int> level;    // one-based; every level when empty

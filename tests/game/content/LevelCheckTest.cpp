@@ -160,4 +160,33 @@ TEST_F(LevelCheckTest, AHelperPriceOutsideItsRangeIsAFault) {
         << faults[0];
 }
 
+// The upgrades sit in a part of the main scene; a fault names the part and the tier's field.
+TEST_F(LevelCheckTest, AnUpgradeTierOutsideItsRangesIsAFault) {
+    const struct {
+        const char* upgrade;
+        const char* tier;
+        const char* expected;
+    } cases[] = {
+        {"CoinBonusUpgrade", R"({"Price": -5, "Value": 0.1})",
+         "field \"CoinBonusUpgrade.Tiers[1].Price\": -5 is outside the allowed range 0 to 1000000"},
+        {"CoinBonusUpgrade", R"({"Price": 150, "Value": 11})",
+         "field \"CoinBonusUpgrade.Tiers[1].Value\": 11.0 is outside the allowed range 0 to 10"},
+        {"FreeUndoUpgrade", R"({"Price": 2000000, "Value": 1})",
+         "field \"FreeUndoUpgrade.Tiers[1].Price\": 2000000 is outside the allowed range 0 to 1000000"},
+        {"FreeUndoUpgrade", R"({"Price": 200, "Value": -1})",
+         "field \"FreeUndoUpgrade.Tiers[1].Value\": -1 is outside the allowed range 0 to 100"},
+    };
+    const std::string scene = "scenes/Main.scene.json";
+    const std::string part = "scenes/parts/upgrades.json";
+    Write(scene, R"({"name": "Main", "objects": [{"include": "scenes/parts/upgrades.json"}]})");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tier);
+        Write(part, std::string(R"({"name": "Upgrades", "components": [{"type": ")") + c.upgrade +
+                        R"(", "Tiers": [{"Price": 0, "Value": 0}, )" + c.tier + "]}]}");
+        const auto faults = levels::LevelCheck::CheckScene(scene);
+        ASSERT_EQ(faults.size(), 1u);
+        EXPECT_EQ(faults[0].rfind(part + ": object \"Upgrades\", " + c.expected, 0), 0u) << faults[0];
+    }
+}
+
 }  // namespace

@@ -96,6 +96,8 @@ TEST_F(ShippedLevelsTest, NeighbouringLevelsBuildDifferentModels) {
 TEST_F(ShippedLevelsTest, TheLevelCheckFindsNoFault) {
     EXPECT_EQ(levels::LevelCheck::CheckLevelOrder("levels/LevelOrder.json"), std::vector<std::string>{});
     EXPECT_EQ(levels::LevelCheck::CheckMoneyTable("levels/MoneyPerLevel.json"), std::vector<std::string>{});
+    EXPECT_EQ(levels::LevelCheck::CheckAssistPrices("economy/AssistPrices.json"), std::vector<std::string>{});
+    EXPECT_EQ(levels::LevelCheck::CheckScene("scenes/Main.scene.json"), std::vector<std::string>{});
 }
 
 }  // namespace
