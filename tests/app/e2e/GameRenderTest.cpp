@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "EngineFixture.h"
@@ -188,6 +189,21 @@ TEST_F(GameRenderTest, ALevelInPlayShowsTheHudTheBoardItsBlocksAndTheModelGrowin
     for (const HudCase& c : hud) {
         SCOPED_TRACE(c.name);
         ExpectDrawnIn(c.object, c.coverage);
+    }
+    // The helpers' buttons are round: their labels keep inside the circle, not just inside its square.
+    for (const char* button : {"Canvas/HUD/Assist/UndoButton", "Canvas/HUD/Assist/HintButton"}) {
+        const engine::UiRect circle = RectOf(Find(button));
+        for (const char* part : {"/Label", "/Price"}) {
+            const std::string label = std::string(button) + part;
+            const engine::UiRect ink = Of(Find(label)).bounds();
+            ASSERT_GT(ink.width, 0) << label << " draws nothing";
+            for (const engine::Vector2 corner : {engine::Vector2{ink.x, ink.y}, {ink.xMax(), ink.y},
+                                                 {ink.x, ink.yMax()}, {ink.xMax(), ink.yMax()}}) {
+                const float dx = corner.x - circle.center().x, dy = corner.y - circle.center().y;
+                EXPECT_LE(std::sqrt(dx * dx + dy * dy), circle.width / 2 + 1)
+                    << label << " " << Find(label).Find<engine::Text>()->text << " pokes out of its button";
+            }
+        }
     }
 
     game::SlotController& board = *Board();
