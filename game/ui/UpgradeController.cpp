@@ -11,6 +11,13 @@ constexpr const char* kMenuAnimation = "MenuAnimation";
 constexpr int kTestMoney = 3000;
 }  // namespace
 
+void UpgradeController::OnStart() {
+    if (GameController* game = GameController::Request()) {
+        game->onComplete.AddListener(this, &UpgradeController::CloseUpgradeMenu);
+        game->onFail.AddListener(this, &UpgradeController::CloseUpgradeMenu);
+    }
+}
+
 void UpgradeController::RaiseUpgradeInitializatonEvent(engine::SceneObject& upgradeObject,
                                                        std::type_index upgradeType) {
     _upgradeObject = upgradeObject.handle();

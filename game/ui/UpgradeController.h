@@ -13,7 +13,8 @@ class RectTransform;
 namespace game {
 
 // Slides the upgrade menu in and out and announces upgrades: one was bought (OnUpgrade), or one should
-// apply its current tier (OnUpgradeInitialization). Listeners read UpgradeType and UpgradeObject.
+// apply its current tier (OnUpgradeInitialization). Listeners read UpgradeType and UpgradeObject. A menu
+// left open when the level ends slides away, as its button hides, rather than staying under the panel.
 class UpgradeController : public engine::Singleton<UpgradeController> {
 public:
     engine::GameEvent OnUpgrade;
@@ -28,6 +29,8 @@ public:
         v("_closePosition", _closePosition);
         v("_animationSpeed", _animationSpeed);
     }
+
+    void OnStart() override;
 
     std::type_index UpgradeType() const { return _upgradeType; }
     engine::SceneObject* UpgradeObject() const { return _upgradeObject.Get(); }

@@ -167,6 +167,20 @@ TEST_F(UpgradeTest, TheMenuSlidesAtItsSpeedAndReversesFromWhereItIs) {
     EXPECT_EQ(MenuY(), 0.0f);
 }
 
+TEST_F(UpgradeTest, AMenuLeftOpenSlidesAwayWhenTheLevelEnds) {
+    Step();
+    for (void (game::GameController::*ending)() : {&game::GameController::CompleteGame,
+                                                    &game::GameController::LoseGame}) {
+        game().StartGame();
+        upgrades().OpenUpgradeMenu();
+        StepSeconds(0.4);
+        ASSERT_EQ(MenuY(), 0.0f);
+        (game().*ending)();
+        StepSeconds(0.4);
+        EXPECT_EQ(MenuY(), kClosed);
+    }
+}
+
 TEST_F(UpgradeTest, TheMenusMoneyButtonGivesThreeThousand) {
     Step();
     const int before = record().money;
