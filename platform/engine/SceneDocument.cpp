@@ -169,15 +169,18 @@ std::vector<SceneObject*> SceneDocument::Build(const nlohmann::json& nodes, cons
     return builder.tops;
 }
 
+void SceneDocument::CheckShape(const nlohmann::json& document, const std::string& file) {
+    if (document.is_object() && document.contains("objects")) return;
+    LoadContext where;
+    where.file = file;
+    where.objectPath = "(document)";
+    where.field = "objects";
+    where.Fail("a scene document is {\"name\": ..., \"objects\": [...]}");
+}
+
 std::vector<SceneObject*> SceneDocument::BuildScene(Scene& scene, const nlohmann::json& document,
                                                    const std::string& file) {
-    if (!document.is_object() || !document.contains("objects")) {
-        LoadContext where;
-        where.file = file;
-        where.objectPath = "(document)";
-        where.field = "objects";
-        where.Fail("a scene document is {\"name\": ..., \"objects\": [...]}");
-    }
+    CheckShape(document, file);
     return Build(document["objects"], file, scene, nullptr, {});
 }
 

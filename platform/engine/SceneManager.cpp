@@ -29,10 +29,7 @@ const std::string* SceneManager::FileOf(int buildIndex) const {
 
 bool SceneManager::Activate(const nlohmann::json& document, int buildIndex, const std::string& file) {
     // Check the document's shape before the old scene goes, so a bad file leaves the game as it was.
-    if (!document.is_object() || !document.contains("objects")) {
-        Debug::LogError(file + ": object \"(document)\", field \"objects\": a scene document is {\"name\", \"objects\"}");
-        return false;
-    }
+    SceneDocument::CheckShape(document, file);
     const std::string name = document.value("name", file);
     Scene& scene = _engine.ReplaceActiveScene(name, buildIndex);
     return SceneDocument::LoadInto(scene, document, file);

@@ -48,6 +48,7 @@ private:
         int buildIndex;
         std::string file;
     };
+    // Throws DocumentError, before the old scene goes, when the document is not a scene.
     bool Activate(const nlohmann::json& document, int buildIndex, const std::string& file);
     const std::string* FileOf(int buildIndex) const;
 
