@@ -170,12 +170,17 @@ std::vector<SceneObject*> SceneDocument::Build(const nlohmann::json& nodes, cons
 }
 
 void SceneDocument::CheckShape(const nlohmann::json& document, const std::string& file) {
-    if (document.is_object() && document.contains("objects")) return;
     LoadContext where;
     where.file = file;
     where.objectPath = "(document)";
-    where.field = "objects";
-    where.Fail("a scene document is {\"name\": ..., \"objects\": [...]}");
+    if (!document.is_object() || !document.contains("objects")) {
+        where.field = "objects";
+        where.Fail("a scene document is {\"name\": ..., \"objects\": [...]}");
+    }
+    if (const auto name = document.find("name"); name != document.end() && !name->is_string()) {
+        where.field = "name";
+        where.Fail("expected a string");
+    }
 }
 
 std::vector<SceneObject*> SceneDocument::BuildScene(Scene& scene, const nlohmann::json& document,

@@ -27,7 +27,7 @@ public:
                                           Transform* parent, const std::vector<std::string>& referrers);
     // Objects nest at most this deep in one document, includes counted.
     static constexpr int kMaxNesting = 64;
-    // Throws DocumentError unless `document` has the shape of a scene ({"name", "objects"}).
+    // Throws DocumentError unless `document` has the shape of a scene: "objects", and a "name" that is text.
     static void CheckShape(const nlohmann::json& document, const std::string& file);
     // Builds a scene document's objects into `scene`; throws DocumentError as Build does.
     static std::vector<SceneObject*> BuildScene(Scene& scene, const nlohmann::json& document,

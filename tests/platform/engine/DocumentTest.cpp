@@ -99,6 +99,7 @@ TEST_F(DocumentTest, BadDocumentsLoadNothingAndNameFileObjectAndField) {
         {"list where an object belongs", R"({"objects": [{"name": "A", "children": [[1]]}]})",
          "object \"A/(unnamed)\", field \"-\": expected an object node"},
         {"no objects", R"({"name": "Main"})", "field \"objects\": a scene document is"},
+        {"a scene name that is not text", R"({"name": 5, "objects": []})", "field \"name\": expected a string"},
         {"component without a type", R"({"objects": [{"name": "A", "components": [{"count": 1}]}]})",
          "field \"components[0]\": expected {\"type\": name, ...}"},
         {"JSON nested thousands deep",
