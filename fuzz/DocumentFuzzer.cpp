@@ -9,9 +9,8 @@
 #include "game/levels/LevelData.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Assets.h"
-#include "platform/engine/DocumentError.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/SceneDocument.h"
+#include "platform/engine/SceneManager.h"
 
 namespace {
 
@@ -33,17 +32,16 @@ const std::filesystem::path& Folder() {
 
 }  // namespace
 
-// Any bytes as a scene document and as a level document: built, or refused with one DocumentError.
+// Any bytes as a scene and as a level document: built, or refused with one logged error.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::filesystem::path& folder = Folder();
     std::ofstream(folder / "fuzz.json", std::ios::binary).write(reinterpret_cast<const char*>(data),
                                                                  static_cast<std::streamsize>(size));
     // A fresh engine each time, so nothing cached from an earlier input hides this one.
     engine::Engine engine(engine::EngineConfig{1});
-    try {
-        engine::SceneDocument::LoadInto(engine.activeScene(), engine::Assets::ReadDocument("fuzz.json"), "fuzz.json");
-    } catch (const engine::DocumentError&) {
-    }
+    // As the game opens a scene: read, checked before the old scene goes, then built.
+    engine.sceneManager().SetBuildList({"fuzz.json"});
+    engine.sceneManager().LoadScene(0);
     engine::Assets::LoadData<game::LevelData>("fuzz.json");
     return 0;
 }
