@@ -2,9 +2,10 @@
 
 namespace voxelsort {
 
-// Sound on SDL's audio output and vibration on SDL's haptic devices, for as long as this lives; then the
-// silent device and the recording haptics again. Runs in a window have it; headless runs keep the silent
-// ones, so their dumps replay exactly.
+// Sound and vibration on the platform's devices for as long as this lives (SDL's audio output and haptic
+// devices on the desktop, WebAudio and navigator.vibrate in the page; each has its own source file); then
+// the silent device and the recording haptics again. Runs in a window have it; headless runs keep the
+// silent ones, so their dumps replay exactly.
 class DeviceOutputs {
 public:
     DeviceOutputs();
