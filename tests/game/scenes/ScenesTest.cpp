@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -24,6 +25,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiDrawOrder.h"
 #include "tools/levels/GameSession.h"
 
 namespace {
@@ -175,6 +177,26 @@ TEST_F(ScenesTest, LevelEndPanelsHideTheGearAndTheUpgradeButtonUntilTheNextLevel
         for (const char* path : corners) EXPECT_TRUE(Find(path)->enabledInHierarchy()) << path;
     }
     EXPECT_EQ(Errors(), std::vector<std::string>{});
+}
+
+// The hand points at the board and the add-block button: it draws over the HUD, and an open menu covers it.
+TEST_F(ScenesTest, TheTutorialHandDrawsOverTheHudAndUnderTheMenus) {
+    OpenMain();
+    StepSeconds(0.5);
+    Click("Canvas/Upgrades/UpgradeButton");
+    Click("Canvas/Settings/SettingsButton");
+    StepSeconds(1);
+    std::vector<std::string> order;
+    engine::VisitGraphicsInDrawOrder([&](engine::Graphic& graphic) { order.push_back(graphic.sceneObject().Path()); });
+    const auto at = [&](const std::string& path) {
+        const auto it = std::find(order.begin(), order.end(), path);
+        EXPECT_NE(it, order.end()) << path << " is not drawn";
+        return it - order.begin();
+    };
+    const auto hand = at("Canvas/TutorialHand");
+    EXPECT_GT(hand, at("Canvas/HUD/AddBlockButton"));
+    EXPECT_LT(hand, at("Canvas/Upgrades/UpgradeMenu"));
+    EXPECT_LT(hand, at("Canvas/Settings/SettingsButton"));
 }
 
 }  // namespace
