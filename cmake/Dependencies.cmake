@@ -12,6 +12,8 @@ find_path(STB_INCLUDE_DIR stb_image_write.h PATHS /usr/include PATH_SUFFIXES stb
 find_file(VOXELSORT_FONT DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu ${VOXELSORT_HOST_FILES} REQUIRED)
 find_file(VOXELSORT_FONT_BOLD DejaVuSans-Bold.ttf PATHS /usr/share/fonts/truetype/dejavu ${VOXELSORT_HOST_FILES}
   REQUIRED)
+# The language files are checked at build time by a script on the system's Python, which has fonttools.
+find_program(VOXELSORT_PYTHON python3 PATHS /usr/bin ${VOXELSORT_HOST_FILES} NO_DEFAULT_PATH REQUIRED)
 
 if(EMSCRIPTEN)
   set(VOXELSORT_HEADER_LINKS ${CMAKE_BINARY_DIR}/system-headers)

@@ -14,8 +14,11 @@
 
 namespace game {
 namespace {
-std::string PriceLabel(int cost) {
-    return cost > 0 ? "$" + std::to_string(cost) : "FREE";
+void ShowPrice(engine::Text& label, int cost) {
+    if (cost > 0)
+        label.SetKey("price", {{"price", std::to_string(cost)}});
+    else
+        label.SetKey("hud.free");
 }
 }  // namespace
 
@@ -113,8 +116,8 @@ void AssistController::Refresh(SlotController* board) {
     if (engine::Button* button = _undoButton.Get())
         button->interactable = playing && board->UndoSteps() > 0 && CanAfford(undoCost);
     if (engine::Button* button = _hintButton.Get()) button->interactable = playing && CanAfford(hintCost);
-    if (engine::Text* label = _undoPrice.Get()) label->text = PriceLabel(undoCost);
-    if (engine::Text* label = _hintPrice.Get()) label->text = PriceLabel(hintCost);
+    if (engine::Text* label = _undoPrice.Get()) ShowPrice(*label, undoCost);
+    if (engine::Text* label = _hintPrice.Get()) ShowPrice(*label, hintCost);
 }
 
 }  // namespace game

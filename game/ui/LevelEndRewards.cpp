@@ -41,7 +41,7 @@ int LevelEndRewards::Reward() const {
 void LevelEndRewards::RewardWin() {
     if (UIController* ui = UIController::Instance()) ui->SetStars(_starCount);
     const int reward = Reward();
-    if (engine::Text* label = _rewardText.Get()) label->text = "+" + std::to_string(reward);
+    if (engine::Text* label = _rewardText.Get()) label->SetKey("end.reward", {{"money", std::to_string(reward)}});
     MoneyParticleController* money = MoneyParticleController::Instance();
     const LevelController* levels = LevelController::Instance();
     engine::SceneObject* level = levels ? levels->CurrentLevelObject() : nullptr;

@@ -31,7 +31,7 @@ engine::Routine LoadingScene::LoadingText() {
     while (true) {
         x = x > 1 ? 0 : x + 1;
         if (engine::Text* text = loadingText.Get())
-            text->text = "Loading" + std::string(static_cast<std::size_t>(x + 1), '.');
+            text->SetKey("loading.dots", {{"dots", std::string(static_cast<std::size_t>(x + 1), '.')}});
         co_await engine::WaitSeconds{kDotInterval};
     }
 }

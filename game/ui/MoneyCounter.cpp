@@ -16,7 +16,7 @@ void MoneyCounter::OnStart() {
 void MoneyCounter::SetMoneyText() {
     const GameController* game = GameController::Instance();
     if (engine::Text* label = _amount.Get(); label && game)
-        label->text = "x" + std::to_string(game->GetGameData().money);
+        label->SetKey("hud.money", {{"money", std::to_string(game->GetGameData().money)}});
 }
 
 }  // namespace game

@@ -115,7 +115,7 @@ void UIController::FadeAndChangeLevel(void (GameController::*change)()) {
 void UIController::SetMoneyText() {
     engine::Text* label = moneyText.Get();
     if (!label || !_gameController) return;
-    label->text = "x" + std::to_string(_gameController->GetGameData().money);
+    label->SetKey("hud.money", {{"money", std::to_string(_gameController->GetGameData().money)}});
 }
 
 void UIController::MuteHaptic() {
@@ -132,7 +132,7 @@ void UIController::SetStars(int count) {
 void UIController::SetLevelName() {
     engine::Text* label = levelText.Get();
     if (!label || !_gameController) return;
-    label->text = "Level " + std::to_string(_gameController->GetGameData().level + 1);
+    label->SetKey("hud.level", {{"level", std::to_string(_gameController->GetGameData().level + 1)}});
 }
 
 void UIController::DisableInGameUI() {

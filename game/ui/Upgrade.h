@@ -136,14 +136,17 @@ void Upgrade<T>::SetMoneyText() {
     engine::Text* label = _upgradeUI ? _upgradeUI->MoneyText() : nullptr;
     if (!label) return;
     const UpgradeTier<T>* next = IsMaxTierIndex() ? nullptr : NextTier();
-    label->text = next ? "$" + std::to_string(next->Price) : std::string();
+    if (next)
+        label->SetKey("price", {{"price", std::to_string(next->Price)}});
+    else
+        label->SetPlainText({});
 }
 
 template <class T>
 void Upgrade<T>::SetBuyText() {
     engine::Text* label = _upgradeUI ? _upgradeUI->BuyText() : nullptr;
     if (!label) return;
-    label->text = IsMaxTierIndex() ? "MAX" : IsUpgradeAvailable() ? "BUY" : "NEED";
+    label->SetKey(IsMaxTierIndex() ? "upgrades.max" : IsUpgradeAvailable() ? "upgrades.buy" : "upgrades.need");
 }
 
 template <class T>

@@ -7,6 +7,7 @@
 #include "platform/ui/FontService.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScreenFrame.h"
+#include "platform/ui/TextTable.h"
 #include "platform/ui/UiDrawList.h"
 #include "platform/ui/Utf8Text.h"
 
@@ -31,6 +32,29 @@ float FitRatio(const TextLayout& layout, const UiRect& rect) {
 }
 
 }  // namespace
+
+void Text::OnCreate() {
+    Graphic::OnCreate();
+    if (!textKey.empty()) SetKey(textKey, std::move(_arguments));
+}
+
+void Text::SetKey(std::string key, TextArguments arguments) {
+    textKey = std::move(key);
+    _arguments = std::move(arguments);
+    TextTable& table = Engine::Current()->Service<TextTable>();
+    table.Follow(*this);
+    ShowKeyText();
+}
+
+void Text::SetPlainText(std::string shown) {
+    textKey.clear();
+    _arguments.clear();
+    text = std::move(shown);
+}
+
+void Text::ShowKeyText() {
+    if (!textKey.empty()) text = Engine::Current()->Service<TextTable>().Get(textKey, _arguments);
+}
 
 const TextLayout& Text::Layout() {
     const TextStyle style{fontSize, bold, alignment, wrap, lineSpacing};

@@ -37,6 +37,7 @@ protected:
         std::filesystem::create_directories(data);
         std::ofstream(data / "loading.json") << kLoadingScene;
         std::ofstream(data / "main.json") << kMainScene;
+        std::filesystem::copy(AssetsDir() / "texts", data / "texts");
         Application::SetDataPath(data);
         Application::garbageCollectorMode = GarbageCollectorMode::Enabled;
         Application::backgroundLoadingPriority = ThreadPriority::BelowNormal;
