@@ -1,6 +1,7 @@
 #include "app/voxelsort/StateDump.h"
 
 #include "game/core/GameController.h"
+#include "game/core/SaveLoadController.h"
 #include "game/feedback/CameraController.h"
 #include "game/feedback/Tutorial.h"
 #include "game/puzzle/Block.h"
@@ -129,6 +130,8 @@ nlohmann::ordered_json StateDump::Take() {
     out["hint"] = Hint(board);
     const auto* preferences = game::PreferencesController::Instance();
     out["symbols"] = preferences && preferences->symbols();
+    const std::string notSaving = game::SaveLoadController::NotSavingReason();
+    out["storage"] = notSaving.empty() ? "saving" : "not saving: " + notSaving;
     out["camera"] = camera ? std::string(game::CameraStatusName(camera->camStatus())) : "None";
     out["ui"] = {{"inGame", ui && Active(ui->inGameUIObjects)},
                  {"levelEnd", ui && Active(ui->levelEndUIObjects)},

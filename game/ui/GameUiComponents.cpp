@@ -14,6 +14,7 @@
 #include "game/ui/MoneyCounter.h"
 #include "game/ui/PreferencesController.h"
 #include "game/ui/Storage.h"
+#include "game/ui/StorageNotice.h"
 #include "game/ui/UIButtonController.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UpgradeController.h"
@@ -47,6 +48,7 @@ void RegisterGameUiComponents() {
         .Method("RestartLevel", &UIButtonController::RestartLevel);
     registry.Register<Storage>("Storage");
     registry.Register<HiddenAtLevelEnd>("HiddenAtLevelEnd");
+    registry.Register<StorageNotice>("StorageNotice");
     registry.Register<DropdownController>("DropdownController")
         .Method("CloseMenu", &DropdownController::CloseMenu);
     registry.Register<DropdownSound>("DropdownSound");

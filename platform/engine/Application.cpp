@@ -33,6 +33,10 @@ std::function<void()>& PersistentDataListener() {
     static std::function<void()> listener;
     return listener;
 }
+std::string& PersistentDataProblem() {
+    static std::string problem;
+    return problem;
+}
 std::atomic<bool> gQuitRequested{false};
 // Static initialisation runs on the thread that starts the program.
 std::atomic<std::thread::id> gMainThread{std::this_thread::get_id()};
@@ -51,6 +55,9 @@ void Application::PersistentDataWritten() {
 void Application::SetPersistentDataWrittenListener(std::function<void()> listener) {
     PersistentDataListener() = std::move(listener);
 }
+
+const std::string& Application::persistentDataProblem() { return PersistentDataProblem(); }
+void Application::SetPersistentDataProblem(std::string problem) { PersistentDataProblem() = std::move(problem); }
 
 void Application::Quit() { gQuitRequested = true; }
 bool Application::quitRequested() { return gQuitRequested; }

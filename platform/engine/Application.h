@@ -30,6 +30,10 @@ public:
     // listens (the browser copies the folder to IndexedDB).
     static void PersistentDataWritten();
     static void SetPersistentDataWrittenListener(std::function<void()> listener);
+    // Why what is written to persistentDataPath does not last (the browser's storage refused it); empty while
+    // it does. The platform sets it and clears it once a later write goes through.
+    static const std::string& persistentDataProblem();
+    static void SetPersistentDataProblem(std::string problem);
 
     // -1 lets the platform choose (the display's rate on desktop).
     static inline int targetFrameRate = -1;

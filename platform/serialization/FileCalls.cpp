@@ -10,6 +10,7 @@ namespace engine {
 FileCalls FileCalls::System() {
     return {
         [](const char* path, int flags, int mode) { return ::open(path, flags, mode); },
+        ::read,
         ::write,
         ::fsync,
         ::close,

@@ -7,10 +7,11 @@
 
 namespace engine {
 
-// The system calls that saving makes. Tests replace them to make the disk fill up, or refuse a step, at any
-// point of a save; the game never changes them.
+// The system calls that saving and reading the record make. Tests replace them to make the disk fill up, or
+// refuse a step, at any point of a save or a read; the game never changes them.
 struct FileCalls {
     std::function<int(const char* path, int flags, int mode)> open;
+    std::function<ssize_t(int fd, void* bytes, std::size_t count)> read;
     std::function<ssize_t(int fd, const void* bytes, std::size_t count)> write;
     std::function<int(int fd)> fsync;
     std::function<int(int fd)> close;

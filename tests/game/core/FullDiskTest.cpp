@@ -125,7 +125,7 @@ TEST_F(FullDiskTest, EachStepOfKeepingADamagedFileAsideKeepsItWhole) {
                 struck = disk.Struck();
             }
             Step();
-            const bool kept = ReadText(SaveLoadController::UnreadablePath()) == damaged;
+            const bool kept = ReadText(SaveLoadController::KeptCopyPath(1)) == damaged;
             const bool inPlace = ReadText(SavePath()) == damaged;
             EXPECT_TRUE(kept || inPlace) << "the damaged file is whole in one of its two places";
             const bool freshSaved = SaveExists() && !inPlace;

@@ -128,8 +128,8 @@ TEST_F(GameControllerTest, UnreadableFileIsKeptAsideAndAFreshRecordSaved) {
     std::ofstream(SavePath(), std::ios::binary) << "not a save file";
     GameController& game = AddGameController();
     EXPECT_EQ(CountLog("Cannot read the save file", LogType::Exception), 1);
-    EXPECT_TRUE(HasLog("Kept the unreadable save file as " + SaveLoadController::UnreadablePath().string()));
-    std::ifstream kept(SaveLoadController::UnreadablePath(), std::ios::binary);
+    EXPECT_TRUE(HasLog("Kept the unreadable save file as " + SaveLoadController::KeptCopyPath(1).string()));
+    std::ifstream kept(SaveLoadController::KeptCopyPath(1), std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "not a save file");
     EXPECT_EQ(ReadSave(), GameData{});
     EXPECT_EQ(game.GetGameData().money, 0);

@@ -1,18 +1,22 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "CoreFixture.h"
 #include "game/core/GameDataSerializer.h"
 #include "game/core/SaveLoadController.h"
 #include "platform/serialization/AtomicFileWriter.h"
+#include "platform/serialization/FileCalls.h"
 
 namespace game {
 namespace {
 
 using engine::AtomicFileWriter;
+using engine::FileCalls;
 using engine::LogType;
 
 class SaveLoadControllerTest : public CoreFixture {
@@ -47,14 +51,85 @@ TEST_F(SaveLoadControllerTest, SavesLoadsAndRemovesWithTheirLogLines) {
     EXPECT_FALSE(SaveExists());
 }
 
-TEST_F(SaveLoadControllerTest, KeepsOnlyTheLatestUnreadableFile) {
-    for (const std::string text : {"first bad file", "second bad file"}) {
-        WriteText(SavePath(), text);
+// Each damaged file gets a name of its own; once all the names are taken, the next one stays in place and
+// nothing is saved over it.
+TEST_F(SaveLoadControllerTest, EveryDamagedFileIsKeptUnderANameOfItsOwn) {
+    const auto bad = [](int n) { return "bad file " + std::to_string(n); };
+    for (int n = 1; n <= SaveLoadController::kKeptCopies + 1; ++n) {
+        WriteText(SavePath(), bad(n));
         EXPECT_EQ(SaveLoadController::LoadData(), std::nullopt);
-        EXPECT_EQ(ReadText(SaveLoadController::UnreadablePath()), text);
+        GameData fresh;
+        EXPECT_EQ(SaveLoadController::SaveData(&fresh), n <= SaveLoadController::kKeptCopies) << n;
     }
-    EXPECT_EQ(CountLog("Cannot read the save file", LogType::Exception), 2);
-    EXPECT_EQ(CountLog("Kept the unreadable save file as", LogType::Log), 2);
+    for (int n = 1; n <= SaveLoadController::kKeptCopies; ++n) {
+        EXPECT_EQ(ReadText(SaveLoadController::KeptCopyPath(n)), bad(n));
+    }
+    EXPECT_EQ(ReadText(SavePath()), bad(SaveLoadController::kKeptCopies + 1));
+    EXPECT_EQ(Errors("Not keeping another damaged save file"), 1);
+    EXPECT_NE(SaveLoadController::NotSavingReason().find("damaged save files are kept already"), std::string::npos);
+}
+
+// A file the system will not let us read is not damaged: it stays exactly as it is, nothing is kept aside,
+// deleted or saved over it for the run, and the reason is given; once it reads again, it loads.
+TEST_F(SaveLoadControllerTest, AFileThatCannotBeReadIsLeftAsItIs) {
+    GameData stored;
+    stored.money = 500;
+    struct Case {
+        const char* name;
+        const char* reason;
+        std::function<void()> refuse;
+    };
+    const Case cases[] = {
+        {"permission", "Permission denied",
+         [] {
+             FileCalls::Active().open = [](const char*, int, int) {
+                 errno = EACCES;
+                 return -1;
+             };
+         }},
+        {"I/O error", "Input/output error",
+         [] {
+             FileCalls::Active().read = [](int, void*, std::size_t) -> ssize_t {
+                 errno = EIO;
+                 return -1;
+             };
+         }},
+        {"a folder in its place", "Is a directory",
+         [this] {
+             std::filesystem::remove(SavePath());
+             std::filesystem::create_directory(SavePath());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(SavePath());
+        WriteSave(stored);
+        ClearLog();
+        c.refuse();
+        GameController& game = AddGameController();
+        FileCalls::Active() = FileCalls::System();
+        EXPECT_EQ(game.GetGameData().money, 0) << "this run plays a fresh record";
+        EXPECT_EQ(Errors("Cannot read the save file"), 1);
+        EXPECT_EQ(CountLog(c.reason, LogType::Error), 1);
+        EXPECT_FALSE(HasLog("Save Data Deleted."));
+        EXPECT_FALSE(std::filesystem::exists(SaveLoadController::KeptCopyPath(1)));
+        game.GetGameData().money = 7;
+        game.CompleteGame();
+        engine->SetApplicationPaused(true);
+        EXPECT_NE(SaveLoadController::NotSavingReason().find(c.reason), std::string::npos);
+        EXPECT_EQ(SaveLoadController::LastSaveError(), SaveLoadController::NotSavingReason());
+        if (std::filesystem::is_regular_file(SavePath())) {
+            EXPECT_EQ(ReadSave(), stored) << "the record on the disk is untouched";
+        }
+        Destroy(game.sceneObject());
+        Step();
+    }
+    // With the file readable again, the next run has the stored record back and saves again.
+    std::filesystem::remove_all(SavePath());
+    WriteSave(stored);
+    EXPECT_EQ(SaveLoadController::LoadData(), stored);
+    EXPECT_TRUE(SaveLoadController::SaveData(&stored));
+    EXPECT_EQ(SaveLoadController::NotSavingReason(), "");
 }
 
 TEST_F(SaveLoadControllerTest, RefusedSaveIsLoggedAndLeavesTheOldFile) {

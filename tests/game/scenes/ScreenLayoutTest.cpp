@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "game/puzzle/SlotController.h"
 #include "game/ui/ScreenControls.h"
 #include "game/ui/UIController.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/Screen.h"
 #include "platform/ui/Graphic.h"
@@ -97,6 +99,11 @@ protected:
         ExpectLabelsFitTheirBoxes();
     }
 
+    static bool Shown(const std::string& name) {
+        const std::vector<game::ScreenControl> controls = game::VisibleControls();
+        return std::any_of(controls.begin(), controls.end(), [&](const game::ScreenControl& c) { return c.name == name; });
+    }
+
 private:
     void ExpectPartsInside(const game::ScreenControl& control) const {
         engine::SceneObject* object = Find("Canvas/" + control.name);
@@ -134,6 +141,8 @@ TEST_F(ScreenLayoutTest, EveryScreenFitsEveryScreenShapeWithTheLargestMoney) {
         {"the win screen", nullptr, &game::GameController::CompleteGame, 3},
         {"the lose screen", nullptr, &game::GameController::LoseGame, 1},
     };
+    // With storage refused, so the notice that says so is on every screen too.
+    engine::Application::SetPersistentDataProblem("refused for the test");
     for (const ScreenSize& size : kScreens) {
         for (const State& state : states) {
             SCOPED_TRACE(std::string(state.name) + " at " + size.name);
@@ -141,9 +150,11 @@ TEST_F(ScreenLayoutTest, EveryScreenFitsEveryScreenShapeWithTheLargestMoney) {
             if (state.button) Click(state.button);
             if (state.ending) (game::GameController::Instance()->*state.ending)();
             StepSeconds(state.settle);
+            EXPECT_TRUE(Shown("StorageNotice/Panel"));
             ExpectFits();
         }
     }
+    engine::Application::SetPersistentDataProblem({});
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
