@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <system_error>
 
 #include "CoreFixture.h"
 #include "game/core/GameDataSerializer.h"
@@ -76,25 +77,25 @@ TEST_F(SaveLoadControllerTest, AFileThatCannotBeReadIsLeftAsItIs) {
     stored.money = 500;
     struct Case {
         const char* name;
-        const char* reason;
+        int error;
         std::function<void()> refuse;
     };
     const Case cases[] = {
-        {"permission", "Permission denied",
+        {"permission", EACCES,
          [] {
              FileCalls::Active().open = [](const char*, int, int) {
                  errno = EACCES;
                  return -1;
              };
          }},
-        {"I/O error", "Input/output error",
+        {"I/O error", EIO,
          [] {
              FileCalls::Active().read = [](int, void*, std::size_t) -> ssize_t {
                  errno = EIO;
                  return -1;
              };
          }},
-        {"a folder in its place", "Is a directory",
+        {"a folder in its place", EISDIR,
          [this] {
              std::filesystem::remove(SavePath());
              std::filesystem::create_directory(SavePath());
@@ -102,6 +103,7 @@ TEST_F(SaveLoadControllerTest, AFileThatCannotBeReadIsLeftAsItIs) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        const std::string reason = std::generic_category().message(c.error);
         std::filesystem::remove_all(SavePath());
         WriteSave(stored);
         ClearLog();
@@ -110,13 +112,13 @@ TEST_F(SaveLoadControllerTest, AFileThatCannotBeReadIsLeftAsItIs) {
         FileCalls::Active() = FileCalls::System();
         EXPECT_EQ(game.GetGameData().money, 0) << "this run plays a fresh record";
         EXPECT_EQ(Errors("Cannot read the save file"), 1);
-        EXPECT_EQ(CountLog(c.reason, LogType::Error), 1);
+        EXPECT_EQ(CountLog(reason, LogType::Error), 1);
         EXPECT_FALSE(HasLog("Save Data Deleted."));
         EXPECT_FALSE(std::filesystem::exists(SaveLoadController::KeptCopyPath(1)));
         game.GetGameData().money = 7;
         game.CompleteGame();
         engine->SetApplicationPaused(true);
-        EXPECT_NE(SaveLoadController::NotSavingReason().find(c.reason), std::string::npos);
+        EXPECT_NE(SaveLoadController::NotSavingReason().find(reason), std::string::npos);
         EXPECT_EQ(SaveLoadController::LastSaveError(), SaveLoadController::NotSavingReason());
         if (std::filesystem::is_regular_file(SavePath())) {
             EXPECT_EQ(ReadSave(), stored) << "the record on the disk is untouched";
