@@ -6,6 +6,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/DocumentError.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/JsonText.h"
 #include "platform/engine/SceneDocument.h"
 
 namespace engine {
@@ -35,19 +36,10 @@ nlohmann::json Assets::ReadDocument(const std::string& path) {
     if (!in) throw DocumentError(path + ": object \"(document)\", field \"-\": cannot open " + full.string());
     std::stringstream buffer;
     buffer << in.rdbuf();
-    // Bounded while parsing, so nothing that walks the document later (copies, comparisons) recurses
-    // without end.
-    const auto boundDepth = [&path](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-        if (depth > kMaxJsonDepth)
-            throw DocumentError(path + ": object \"(document)\", field \"-\": nests deeper than " +
-                                std::to_string(kMaxJsonDepth) + " levels");
-        return true;
-    };
     try {
-        return nlohmann::json::parse(buffer.str(), boundDepth);
-    } catch (const nlohmann::json::exception& e) {
-        // Syntax errors, and numbers that no double holds (1e400).
-        throw DocumentError(path + ": object \"(document)\", field \"-\": not JSON: " + e.what());
+        return ParseJsonText(buffer.str(), kMaxJsonDepth);
+    } catch (const JsonTextError& e) {
+        throw DocumentError(path + ": object \"" + e.objectPath + "\", field \"" + e.field + "\": " + e.what());
     }
 }
 

@@ -28,7 +28,7 @@ public:
 
     // A file inside the data folder; refuses absolute paths and ".." so documents cannot reach out.
     static std::filesystem::path Resolve(const std::string& path);
-    // The parsed file; refuses text that is not JSON or nests deeper than kMaxJsonDepth.
+    // The parsed file; refuses text that is not JSON, nests deeper than kMaxJsonDepth or gives a key twice.
     static nlohmann::json ReadDocument(const std::string& path);
     static constexpr int kMaxJsonDepth = 512;
 

@@ -64,9 +64,11 @@ GameRun GameScriptTest::Play(const std::string& script, const std::vector<std::s
     return RunGame(all);
 }
 
+std::filesystem::path GameScriptTest::Program() { return VOXELSORT_PROGRAM; }
+
 GameRun GameScriptTest::RunGame(const std::vector<std::string>& args, const std::filesystem::path& input,
                                 const std::vector<std::string>& env) {
-    const ProgramResult result = RunProgram(VOXELSORT_PROGRAM, args, NextRunDir(), input, env);
+    const ProgramResult result = RunProgram(Program(), args, NextRunDir(), input, env);
     return {result.status, DumpLines(result.out), result.out, result.err};
 }
 

@@ -32,6 +32,8 @@ protected:
 
     // Runs `script` from a file, headless, with this test's save folder and `args` after the standard ones.
     GameRun Play(const std::string& script, const std::vector<std::string>& args = kSeed);
+    // The game program this build made.
+    static std::filesystem::path Program();
     // Runs the game program with exactly these arguments, and `env` ("NAME=value") added to its environment.
     GameRun RunGame(const std::vector<std::string>& args, const std::filesystem::path& input = {},
                     const std::vector<std::string>& env = {});
