@@ -12,6 +12,7 @@
 #include "game/ui/AssistController.h"
 #include "game/ui/PreferencesController.h"
 #include "game/ui/UIController.h"
+#include "platform/audio/Audio.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/FieldTraits.h"
 #include "platform/engine/SceneObject.h"
@@ -138,6 +139,8 @@ nlohmann::ordered_json StateDump::Take() {
                  {"win", ui && Active(ui->winScreen)},
                  {"lose", ui && Active(ui->loseScreen)},
                  {"layout", Layout()}};
+
+    out["audio"] = engine::Audio::IsRunning() ? "running" : "suspended";
 
     nlohmann::json haptics = nlohmann::json::array();
     for (const auto& e : engine::Haptics::Recorded()) haptics.push_back(e.Describe());

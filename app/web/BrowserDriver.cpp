@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/audio/Audio.h"
 #include "platform/engine/Engine.h"
 #include "platform/render_gl/GlRenderer.h"
 #include "platform/render_gl/Screenshot.h"
@@ -12,7 +13,7 @@ namespace voxelsort {
 namespace {
 
 constexpr const char* kCanvas = "#canvas";
-// As on the desktop, a stall (a hidden page, a slow load) is not one giant step.
+// As on the desktop, a stall (a slow load, a busy browser) is not one giant step.
 constexpr double kLongestStep = 0.1;
 
 engine::GlRenderer& Renderer() { return engine::Engine::Current()->Service<engine::GlRenderer>(); }
@@ -35,10 +36,16 @@ void BrowserDriver::OnEngineCreated() {
 double BrowserDriver::BeginFrame() {
     _canvas->FollowViewport();
     const double now = emscripten_get_now();
-    // The first frame, and a page that was hidden for a while, take one ordinary step.
+    // The first frame, and the first after the page rested, take one ordinary step.
     const double seconds = _lastFrameMs > 0 ? (now - _lastFrameMs) / 1000.0 : 1.0 / 60.0;
     _lastFrameMs = now;
     return std::clamp(seconds, 0.0, kLongestStep);
+}
+
+void BrowserDriver::Rest(bool resting) {
+    _resting = resting;
+    _lastFrameMs = 0;
+    engine::Audio::SetSuspended(resting);
 }
 
 std::string BrowserDriver::Screenshot(const std::string& file) { return engine::Screenshot::Save(file); }

@@ -24,10 +24,16 @@ public:
     engine::BrowserCanvas& canvas() { return *_canvas; }
     engine::BrowserEvents& events() { return _events; }
 
+    // A hidden page rests: its audio is suspended and no frame runs, so no game time passes; the first
+    // frame once it is shown again takes one ordinary step.
+    void Rest(bool resting);
+    bool resting() const { return _resting; }
+
 private:
     std::unique_ptr<engine::BrowserCanvas> _canvas;
     engine::BrowserEvents _events;
     double _lastFrameMs = 0;
+    bool _resting = false;
 };
 
 }  // namespace voxelsort

@@ -46,8 +46,13 @@ std::unique_ptr<runner::FrameDriver> MakeDriver(const runner::RunnerOptions&, st
         return nullptr;
     }
     auto driver = std::make_unique<voxelsort::BrowserDriver>(std::move(canvas));
-    // The game has saved as it heard its pause; the record reaches IndexedDB before the page may go.
-    driver->events().onHidden = [] { voxelsort::BrowserStorage::Flush(); };
+    // The game has saved as it heard its pause; the record reaches IndexedDB before the page may go. Then
+    // the page rests until it is shown again.
+    driver->events().onHidden = [] {
+        voxelsort::BrowserStorage::Flush();
+        gPage.driver->Rest(true);
+    };
+    driver->events().onShown = [] { gPage.driver->Rest(false); };
     gPage.driver = driver.get();
     return driver;
 }
@@ -60,6 +65,8 @@ std::unique_ptr<runner::RunnerHost> SetUp(engine::Engine& engine, const runner::
 }
 
 EM_BOOL OnAnimationFrame(double, void*) {
+    // Browsers may go on calling a hidden page (or one shown only as a preview); its game stays still.
+    if (gPage.driver->resting()) return EM_TRUE;
     const double start = emscripten_get_now();
     const bool going = gPage.session->Frame();
     // The page's one thread runs the background tasks started during the frame.

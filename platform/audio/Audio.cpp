@@ -33,4 +33,12 @@ void Audio::Update(double deltaSeconds) {
     State().device->Update(deltaSeconds);
 }
 
+void Audio::SetSuspended(bool suspended) {
+    State().device->SetSuspended(suspended);
+}
+
+bool Audio::IsRunning() {
+    return State().device->IsRunning();
+}
+
 }  // namespace engine

@@ -16,6 +16,9 @@ public:
     static void SetDevice(std::unique_ptr<AudioDevice> device);
     // The frame loop calls this once per frame with the frame's delta time.
     static void Update(double deltaSeconds);
+    // Rest and wake the device (the page suspends its audio while it is hidden).
+    static void SetSuspended(bool suspended);
+    static bool IsRunning();
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ public:
     int Channels() const { return _channels; }
     std::size_t FrameCount() const { return _samples.size() / static_cast<std::size_t>(_channels); }
     double Length() const { return static_cast<double>(FrameCount()) / _sampleRate; }
+    // Every sample, interleaved per frame.
+    std::span<const float> Samples() const { return _samples; }
     float Sample(std::size_t frame, int channel) const {
         return _samples[frame * static_cast<std::size_t>(_channels) + static_cast<std::size_t>(channel)];
     }

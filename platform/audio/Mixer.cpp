@@ -73,6 +73,14 @@ std::size_t Mixer::PlayingCount() const {
     return _voices.size();
 }
 
+void Mixer::Voices(std::vector<VoiceView>& out) const {
+    std::lock_guard lock(_mutex);
+    out.clear();
+    for (const Voice& voice : _voices) {
+        out.push_back({voice.Id(), voice.Clip(), voice.Loop(), voice.Volume(), voice.Position()});
+    }
+}
+
 void Mixer::Mix(std::span<float> stereo) {
     std::lock_guard lock(_mutex);
     MixLocked(stereo);

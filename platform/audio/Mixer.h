@@ -13,6 +13,15 @@
 
 namespace engine {
 
+// One playing voice as a device that sounds voices itself sees it.
+struct VoiceView {
+    VoiceId id;
+    std::shared_ptr<const AudioClip> clip;
+    bool loop = false;
+    float volume = 1.0f;
+    double position = 0.0;  // seconds into the clip
+};
+
 // Mixes the playing voices into stereo output. Every method locks, because the game changes voices on the
 // main thread while an audio device pulls samples on its own thread.
 class Mixer {
@@ -35,6 +44,8 @@ public:
     void SetVolume(VoiceId id, float volume);
     void SetLoop(VoiceId id, bool loop);
     std::size_t PlayingCount() const;
+    // The playing voices, oldest first, into `out` (its storage is reused from call to call).
+    void Voices(std::vector<VoiceView>& out) const;
 
     // Overwrite interleaved left/right frames with the mix, clipped to full scale; voices move on.
     void Mix(std::span<float> stereo);

@@ -15,6 +15,9 @@ public:
 
     VoiceId Id() const { return _id; }
     bool IsFinished() const { return _finished; }
+    const std::shared_ptr<const AudioClip>& Clip() const { return _clip; }
+    bool Loop() const { return _loop; }
+    float Volume() const { return _volume; }
     double Position() const { return _position / _clip->SampleRate(); }
     void SetLoop(bool loop) { _loop = loop; }
     void SetVolume(float volume);

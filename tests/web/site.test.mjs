@@ -8,15 +8,10 @@ import assert from 'node:assert/strict';
 import { mkdir, mkdtemp, readdir, readFile, rm, stat } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join, relative } from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
+import { kChromium, kPhone, kPictures, kReadyTimeout, kSite, state, untilReady, watchErrors } from './GamePage.mjs';
 import { serveSite } from './StaticSite.mjs';
-
-const kSite = fileURLToPath(new URL('../../build/web/site/', import.meta.url));
-const kPhone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
-const kPictures = fileURLToPath(new URL('../../build/web/test-output/', import.meta.url));
-const kReadyTimeout = 30000;
 
 let site;
 let profile;
@@ -24,7 +19,7 @@ const consoleErrors = [];
 
 async function openBrowser() {
   const context = await chromium.launchPersistentContext(profile, {
-    executablePath: '/usr/bin/chromium', headless: true, ...kPhone,
+    ...kChromium, ...kPhone,
   });
   const page = context.pages()[0] ?? await context.newPage();
   page.on('console', (message) => {
@@ -33,12 +28,6 @@ async function openBrowser() {
   page.on('pageerror', (error) => consoleErrors.push(error.message));
   return { context, page };
 }
-
-async function untilReady(page) {
-  await page.waitForFunction(() => window.voxelsort?.ready === true, null, { timeout: kReadyTimeout });
-}
-
-const state = (page) => page.evaluate(() => JSON.parse(window.voxelsort.state()));
 
 const picture = (page, name) => page.screenshot({ path: join(kPictures, `${name}.png`), scale: 'css' });
 
@@ -125,7 +114,7 @@ test('the site plays as a phone, keeps its record and starts offline', async () 
 // A private window or a locked-down profile refuses IndexedDB: the game still starts and plays, says once
 // that progress will not outlive the page, and shows no error.
 test('a browser that refuses its storage still plays and says so once', async () => {
-  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: true });
+  const browser = await chromium.launch(kChromium);
   try {
     const page = await browser.newPage(kPhone);
     await page.addInitScript(() => {
@@ -156,12 +145,10 @@ test('a browser that refuses its storage still plays and says so once', async ()
 });
 
 test('a browser without WebGL2 shows one plain sentence', async () => {
-  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', headless: true, args: ['--disable-webgl2'] });
+  const browser = await chromium.launch({ ...kChromium, args: ['--disable-webgl2'] });
   try {
     const page = await browser.newPage(kPhone);
-    const errors = [];
-    page.on('console', (message) => message.type() === 'error' && errors.push(message.text()));
-    page.on('pageerror', (error) => errors.push(error.message));
+    const errors = watchErrors(page);
     await page.goto(site.url);
     await page.waitForSelector('p.problem', { timeout: kReadyTimeout });
     assert.match(await page.textContent('body'), /^\s*This browser cannot show the game: it has no WebGL2\.\s*$/);

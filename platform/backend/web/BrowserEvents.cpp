@@ -117,8 +117,10 @@ EM_BOOL BrowserEvents::OnVisibility(int, const EmscriptenVisibilityChangeEvent* 
 }
 
 void BrowserEvents::SetHidden(bool hidden) {
+    if (hidden == _focus.paused()) return;
     _focus.SetPaused(hidden);
-    if (hidden && onHidden) onHidden();
+    const std::function<void()>& then = hidden ? onHidden : onShown;
+    if (then) then();
 }
 
 }  // namespace engine

@@ -25,6 +25,8 @@ public:
 
     // The page is going away or out of sight, after the game has heard its pause: write what must last.
     std::function<void()> onHidden;
+    // The page is in sight again, after the game has heard its resume.
+    std::function<void()> onShown;
 
 private:
     static EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* self);
