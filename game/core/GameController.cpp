@@ -1,6 +1,8 @@
 #include "game/core/GameController.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "game/core/SaveLoadController.h"
 #include "platform/engine/Application.h"
@@ -10,13 +12,16 @@
 namespace game {
 namespace {
 
-// The record's counters wrap around like the runtime's ints instead of overflowing.
-std::int32_t WrappingAdd(std::int32_t value, std::int32_t amount) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) + static_cast<std::uint32_t>(amount));
+// Money stops at the bounds of its int instead of wrapping round.
+std::int32_t SaturatingAdd(std::int32_t value, std::int64_t amount) {
+    const std::int64_t sum = static_cast<std::int64_t>(value) + amount;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
-std::int32_t WrappingSubtract(std::int32_t value, std::int32_t amount) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) - static_cast<std::uint32_t>(amount));
+// The attempt counter wraps around like the runtime's ints instead of overflowing.
+std::int32_t WrappingAdd(std::int32_t value, std::int32_t amount) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(value) + static_cast<std::uint32_t>(amount));
 }
 
 }  // namespace
@@ -41,6 +46,12 @@ void GameController::OnCreate() {
         return;
     }
     _gameData = std::move(*loaded);
+    // An edited or foreign record must not stop every later start: its level reads inside the playable range.
+    if (const int level = std::clamp(_gameData.level, 0, kMaxLevel); level != _gameData.level) {
+        engine::Debug::LogWarning("The saved level " + std::to_string(_gameData.level) + " reads as " +
+                                  std::to_string(level));
+        _gameData.level = level;
+    }
     if (clearDataForOldVersions && _gameData.version != engine::Application::version()) {
         CreateNewGameData();
         _gameData.version = engine::Application::version();
@@ -107,6 +118,8 @@ void GameController::EndGame(engine::GameEvent& event) {
 }
 
 void GameController::CompleteGame() {
+    // Set before the event, so that its listeners can already expect or credit the level's reward.
+    if (_isGameStarted) _levelWon = true;
     EndGame(onComplete);
 }
 
@@ -145,18 +158,28 @@ void GameController::ResetScore() {
 }
 
 void GameController::IncreaseLevel() {
+    _levelWon = false;
+    if (_levelReward) _levelReward->levelAdvanced = true;
     _gameData.AttemptCount = 1;
-    _gameData.level = WrappingAdd(_gameData.level, 1);
+    _gameData.level = NextLevel(true);
     if (autoSave) {
         SaveGame();
     }
+    if (_levelReward && _levelReward->credited) _levelReward.reset();
     onLevelChanged.Raise(_gameData.level);
     if (autoStart) {
         StartGame();
     }
 }
 
+int GameController::NextLevel(bool logAtEnd) const {
+    if (_gameData.level < kMaxLevel) return _gameData.level + 1;
+    if (logAtEnd) engine::Debug::LogError("There is no level after level " + std::to_string(GetLevel()));
+    return _gameData.level;
+}
+
 void GameController::RestartLevel() {
+    LeaveWonLevel();
     _gameData.AttemptCount = WrappingAdd(_gameData.AttemptCount, 1);
     onLevelChanged.Raise(_gameData.level);
     onRestart.Raise();
@@ -166,7 +189,7 @@ void GameController::RestartLevel() {
 }
 
 void GameController::DebugIncreaseLevel() {
-    _gameData.level = WrappingAdd(_gameData.level, 1);
+    _gameData.level = NextLevel(true);
     AfterDebugLevelStep();
 }
 
@@ -177,7 +200,13 @@ void GameController::DebugDecreaseLevel() {
     AfterDebugLevelStep();
 }
 
+void GameController::LeaveWonLevel() {
+    _levelWon = false;
+    if (_levelReward && !_levelReward->levelAdvanced) _levelReward.reset();
+}
+
 void GameController::AfterDebugLevelStep() {
+    LeaveWonLevel();
     _isGameStarted = false;
     if (autoSave) {
         SaveGame();
@@ -201,7 +230,7 @@ int GameController::GetLevelMoney() const {
 }
 
 void GameController::AddMoney(int money) {
-    _gameData.money = WrappingAdd(_gameData.money, money);
+    _gameData.money = SaturatingAdd(_gameData.money, money);
     onMoneyChanged.Raise();
 }
 
@@ -209,11 +238,25 @@ void GameController::AddMoney() {
     AddMoney(1000);
 }
 
+void GameController::ExpectLevelReward(int money) {
+    if (_levelWon) _levelReward = LevelReward{money, false, false};
+}
+
+void GameController::AddLevelReward(int money) {
+    AddMoney(money);
+    if (_levelReward && !_levelReward->credited) {
+        _levelReward->credited = true;
+    } else if (_levelWon) {
+        _levelReward = LevelReward{money, true, false};
+    }
+    if (_levelReward && _levelReward->credited && _levelReward->levelAdvanced) _levelReward.reset();
+}
+
 bool GameController::SpendMoney(int money) {
     if (_gameData.money < money) {
         return false;
     }
-    _gameData.money = WrappingSubtract(_gameData.money, money);
+    _gameData.money = SaturatingAdd(_gameData.money, -static_cast<std::int64_t>(money));
     onMoneyChanged.Raise();
     return true;
 }
@@ -229,7 +272,23 @@ void GameController::CreateNewGameData() {
 }
 
 void GameController::SaveGame() {
-    SaveLoadController::SaveData(&_gameData);
+    if (!_levelReward) {
+        SaveLoadController::SaveData(&_gameData);
+        return;
+    }
+    const GameData record = RecordToSave();
+    SaveLoadController::SaveData(&record);
+}
+
+GameData GameController::RecordToSave() const {
+    GameData record = _gameData;
+    if (_levelReward->credited && !_levelReward->levelAdvanced) {
+        record.level = NextLevel(false);
+        record.AttemptCount = 1;
+    } else if (!_levelReward->credited && _levelReward->levelAdvanced) {
+        record.money = SaturatingAdd(record.money, _levelReward->money);
+    }
+    return record;
 }
 
 }  // namespace game

@@ -28,7 +28,15 @@ void MoneyParticleController::BurstTest() {
 }
 
 void MoneyParticleController::BurstMoneyOnObject(engine::Transform& objectTransform, int moneyToGetCount) {
-    auto burst = std::make_shared<Burst>(Burst{moneyToGetCount, false});
+    StartBurst(objectTransform, Burst{moneyToGetCount, false, false});
+}
+
+void MoneyParticleController::BurstLevelReward(engine::Transform& objectTransform, int moneyToGetCount) {
+    StartBurst(objectTransform, Burst{moneyToGetCount, false, true});
+}
+
+void MoneyParticleController::StartBurst(engine::Transform& objectTransform, const Burst& start) {
+    auto burst = std::make_shared<Burst>(start);
     engine::SceneObject* iconTemplate = moneyTemplate.Get();
     engine::Canvas* targetCanvas = canvas.Get();
     engine::Camera* camera = engine::Camera::main();
@@ -36,6 +44,9 @@ void MoneyParticleController::BurstMoneyOnObject(engine::Transform& objectTransf
         engine::Debug::LogError("MoneyParticleController needs a money template, a canvas and a main camera");
         return;
     }
+    // Only icons that fly can credit it.
+    if (burst->isLevelReward && burstCount > 0 && _gameController)
+        _gameController->ExpectLevelReward(burst->moneyToGetCount);
     const engine::ComponentHandle<MoneyParticleController> self(this);
     for (int i = 0; i < burstCount; ++i) {
         const engine::Vector3 direction = GetRandomDirection();
@@ -72,7 +83,13 @@ void MoneyParticleController::Arrive(engine::SceneObject& clone, Burst& burst) {
     BounceMoneyHolder();
     // The first icon of a burst credits all of its money; the others only bounce the counter.
     if (!burst.isMoneyAdded) {
-        if (_gameController) _gameController->AddMoney(burst.moneyToGetCount);
+        if (GameController* game = _gameController.Get()) {
+            if (burst.isLevelReward) {
+                game->AddLevelReward(burst.moneyToGetCount);
+            } else {
+                game->AddMoney(burst.moneyToGetCount);
+            }
+        }
         burst.isMoneyAdded = true;
     }
     engine::Destroy(clone);

@@ -50,6 +50,9 @@ public:
     void OnStart() override;
 
     void BurstMoneyOnObject(engine::Transform& objectTransform, int moneyToGetCount);
+    // The same burst for a won level's reward, which the game controller expects from the start and
+    // receives as that (GameController::AddLevelReward) when the first icon lands.
+    void BurstLevelReward(engine::Transform& objectTransform, int moneyToGetCount);
     void BurstTest();
 
 private:
@@ -57,7 +60,10 @@ private:
     struct Burst {
         int moneyToGetCount = 0;
         bool isMoneyAdded = false;
+        bool isLevelReward = false;
     };
+
+    void StartBurst(engine::Transform& objectTransform, const Burst& burst);
 
     engine::Vector3 GetRandomDirection();
     void FlyToHolder(engine::SceneObject& clone, const std::shared_ptr<Burst>& burst);

@@ -51,7 +51,7 @@ void LevelEndRewards::RewardWin() {
         engine::Debug::LogError("LevelEndRewards found no model in the level to burst the reward from");
         return;
     }
-    money->BurstMoneyOnObject(model->transform(), reward);
+    money->BurstLevelReward(model->transform(), reward);
 }
 
 }  // namespace game

@@ -89,8 +89,10 @@ JsonTextError AtDuplicate(const nlohmann::json& document, const std::vector<Step
         field += (field.empty() || index ? "" : ".") + part;
     };
     const nlohmann::json* at = &document;
-    // A prefab is one node; a scene holds nodes under "objects"; a data document is no node.
-    const bool rootIsNode = document.is_object() && !document.contains("objects") && !document.contains("type");
+    // A prefab is one node; a scene holds nodes under "objects"; a data document or a record is no node.
+    const bool rootIsNode = document.is_object() && !document.contains("objects") && !document.contains("type") &&
+                            (document.contains("name") || document.contains("components") ||
+                             document.contains("children"));
     if (rootIsNode) addName(document);
     bool atNode = rootIsNode;
     std::string list;  // "nodes" or "components" while the walk stands on such a list

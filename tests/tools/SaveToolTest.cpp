@@ -89,11 +89,15 @@ TEST_F(SaveToolTest, UnreadableFileIsExitStatusOneAndOneLine) {
 
 TEST_F(SaveToolTest, BadInputWritesNothing) {
     struct Case {
-        const char* input;
-        const char* reason;
+        std::string input;
+        std::string reason;
     };
     const Case cases[] = {
         {"not json", "parse error"},
+        {R"({"level": 3, "level": 4})", "standard input: object \"(document)\", field \"level\": duplicate key"},
+        // What the game's reader refuses, in its words.
+        {R"({"playerName": ")" + std::string(1 << 20, 'x') + R"("})",
+         File("bad.zastel") + ": at byte 964: string of 1048576 bytes is longer than 65536"},
         {"[1, 2]", "must be one JSON object"},
         {R"({"lvl": 3})", "\"lvl\" is not a field of the record"},
         {R"({"level": 3000000000})", "\"level\" must be a 32-bit integer"},

@@ -4,12 +4,19 @@
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include "game/core/GameDataSerializer.h"
 #include "game/core/SaveFile.h"
+#include "platform/engine/JsonText.h"
+#include "platform/serialization/AtomicFileWriter.h"
 #include "tools/save/GameDataJson.h"
 
 namespace game {
 namespace {
+
+// A record is a flat object with a dictionary and lists: nothing deeper is a record.
+constexpr int kMaxInputDepth = 16;
 
 constexpr const char* kUsage = "usage: voxelsort-save dump FILE | write FILE < record.json | check FILE";
 
@@ -37,13 +44,22 @@ int SaveTool::Run(std::span<const std::string> arguments, std::istream& in, std:
     if (command == "write") {
         GameData data;
         try {
-            data = GameDataJson::FromJson(nlohmann::json::parse(in));
+            const std::string text(std::istreambuf_iterator<char>(in), {});
+            data = GameDataJson::FromJson(engine::ParseJsonText(text, kMaxInputDepth));
+        } catch (const engine::JsonTextError& error) {
+            err << OneLine("standard input: object \"" + error.objectPath + "\", field \"" + error.field +
+                           "\": " + error.what())
+                << "\n";
+            return 1;
         } catch (const std::exception& error) {
             err << OneLine(std::string("standard input: ") + error.what()) << "\n";
             return 1;
         }
+        const std::vector<std::uint8_t> bytes = GameDataSerializer::Encode(data);
         try {
-            SaveFile::Write(file, data);
+            // A record the game would refuse to read is not written: the same words as `check` gives.
+            GameDataSerializer::Decode(bytes);
+            engine::AtomicFileWriter::Write(file, bytes);
         } catch (const std::exception& error) {
             err << OneLine(file + ": " + error.what()) << "\n";
             return 1;

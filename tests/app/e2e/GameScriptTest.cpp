@@ -88,4 +88,12 @@ nlohmann::json GameScriptTest::SavedRecord() {
     return nlohmann::json::parse(result.out, nullptr, false);
 }
 
+void GameScriptTest::WriteRecord(const nlohmann::json& fields) {
+    const std::filesystem::path dir = NextRunDir();
+    std::ofstream(dir / "record.json") << fields.dump();
+    const std::filesystem::path file = saveDir() / game::SaveLoadController::saveFileName;
+    const ProgramResult result = RunProgram(VOXELSORT_SAVE_PROGRAM, {"write", file.string()}, dir, dir / "record.json");
+    EXPECT_EQ(result.status, 0) << result.err;
+}
+
 }  // namespace e2e

@@ -41,6 +41,8 @@ protected:
     static std::string RecordingThen(const std::filesystem::path& recording, const std::string& more);
     // The save file in this test's save folder, as voxelsort-save reads it.
     nlohmann::json SavedRecord();
+    // Writes the save file with voxelsort-save from these fields (the others as in a new record).
+    void WriteRecord(const nlohmann::json& fields);
 
     // Which screens a dump shows (its "ui" without the layout of their controls).
     static nlohmann::json Screens(nlohmann::json dump) {

@@ -263,7 +263,99 @@ TEST_F(GameControllerTest, MoneyComesAndGoesWithAnEventEachTime) {
     EXPECT_EQ(counts.money, 3);
     game.AddMoney(INT_MAX);
     game.AddMoney(1);
-    EXPECT_EQ(game.GetGameData().money, INT_MIN) << "no bound: the counter wraps like the runtime's";
+    EXPECT_EQ(game.GetGameData().money, INT_MAX) << "the counter stops at its top instead of wrapping negative";
+    game.GetGameData().money = INT_MIN + 3;
+    game.AddMoney(-10);
+    EXPECT_EQ(game.GetGameData().money, INT_MIN) << "and at its bottom";
+    EXPECT_TRUE(game.SpendMoney(INT_MIN));
+    EXPECT_EQ(game.GetGameData().money, 0);
+}
+
+TEST_F(GameControllerTest, ExtremeLevelsReadInsidePlayableRangeAndStepsStopAtTheTop) {
+    struct Case {
+        int stored;
+        int read;
+    };
+    const Case cases[] = {{-1, 0}, {INT_MIN, 0}, {0, 0}, {GameController::kMaxLevel, GameController::kMaxLevel},
+                          {INT_MAX, GameController::kMaxLevel}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Restart();
+        GameData stored;
+        stored.level = c.stored;
+        WriteSave(stored);
+        GameController& game = AddGameController(true);
+        EXPECT_EQ(game.GetGameData().level, c.read);
+        EXPECT_EQ(CountLog("The saved level " + std::to_string(c.stored) + " reads as", LogType::Warning),
+                  c.stored == c.read ? 0 : 1);
+    }
+    Step();
+    GameController& top = *GameController::Instance();
+    for (void (GameController::*step)() : {&GameController::IncreaseLevel, &GameController::DebugIncreaseLevel}) {
+        ClearLog();
+        (top.*step)();
+        EXPECT_EQ(top.GetGameData().level, GameController::kMaxLevel);
+        EXPECT_EQ(top.GetLevel(), INT_MAX);
+        EXPECT_EQ(Errors("There is no level after level 2147483647"), 1);
+        EXPECT_EQ(ReadSave().level, GameController::kMaxLevel);
+    }
+}
+
+// Whenever the record is written between a win and the next level, it holds the level not yet won without
+// its reward, or the next level with it: never the won level with its reward, which a later win pays again.
+TEST_F(GameControllerTest, AWonLevelsRewardIsInTheRecordOnceWhateverTheSaveMoment) {
+    constexpr int kReward = 50;
+    struct Saved {
+        int level, money, attempt;
+        bool operator==(const Saved&) const = default;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(GameController&)> act;  // from a started level 3 (index 2), attempt 4, money 7
+        Saved saved;                                // what the next save writes
+        int liveLevel;
+    };
+    const auto win = [](GameController& g) { g.CompleteGame(); };
+    const auto expect = [](GameController& g) { g.ExpectLevelReward(kReward); };
+    const auto land = [](GameController& g) { g.AddLevelReward(kReward); };
+    const auto next = [](GameController& g) { g.IncreaseLevel(); };
+    const auto steps = [](std::vector<std::function<void(GameController&)>> list) {
+        return [list](GameController& g) {
+            for (const auto& step : list) step(g);
+        };
+    };
+    const Case cases[] = {
+        {"won, coins on their way", steps({win, expect}), {2, 7, 4}, 2},
+        {"won, coins landed", steps({win, expect, land}), {3, 57, 1}, 2},
+        {"won, credited at once in the win", steps({[](GameController& g) {
+                                                  g.onComplete.AddListener([&g] { g.AddLevelReward(kReward); });
+                                                  g.CompleteGame();
+                                              }}),
+         {3, 57, 1}, 2},
+        {"Continue before the coins landed", steps({win, expect, next}), {3, 57, 1}, 3},
+        {"Continue before, coins landed after", steps({win, expect, next, land}), {3, 57, 1}, 3},
+        {"Continue after the coins landed", steps({win, expect, land, next}), {3, 57, 1}, 3},
+        {"money credited with no win waiting", steps({land}), {2, 57, 4}, 2},
+        {"a restart leaves the won level", steps({win, expect, land,
+                                                  [](GameController& g) { g.RestartLevel(); }}),
+         {2, 57, 5}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        GameData stored;
+        stored.level = 2;
+        stored.AttemptCount = 4;
+        stored.money = 7;
+        WriteSave(stored);
+        GameController& game = AddGameController(false);
+        game.StartGame();
+        c.act(game);
+        engine->SetApplicationPaused(true);
+        const GameData saved = ReadSave();
+        EXPECT_EQ((Saved{saved.level, saved.money, saved.AttemptCount}), c.saved);
+        EXPECT_EQ(game.GetGameData().level, c.liveLevel) << "the game itself moves on only at IncreaseLevel";
+    }
 }
 
 TEST_F(GameControllerTest, LevelStepsCountAttemptsAndRestart) {
