@@ -87,7 +87,9 @@ bool OnOff(const Words& w, ScriptCommand& cmd, std::string& problem) {
 bool Key(const Words& w, ScriptCommand& cmd, std::string& problem) {
     if (w.size() != 1) return false;
     if (!engine::KeyCodeFromName(w[0])) {
-        problem = "unknown key " + Quoted(w[0]);
+        problem = "unknown key " + Quoted(w[0]) +
+                  " (keys are named as the web's KeyboardEvent.code names them: A, Digit1, Enter, Backquote, "
+                  "ArrowLeft, ...)";
         return false;
     }
     cmd.text = w[0];
@@ -165,7 +167,7 @@ const ScriptCommandType kCommands[] = {
      [](ScriptPlayer& p, const ScriptCommand&) { PressElement(p, "HintButton"); }},
     {"symbols", "on|off", "", "turn the blocks' symbols on or off in the settings dropdown", false, &OnOff,
      [](ScriptPlayer& p, const ScriptCommand& c) { SetSymbols(p, c.on); }},
-    {"key", "K", "", "press and release key K", false, &Key,
+    {"key", "K", "", "press and release key K (A, Digit1, Enter, Escape, ArrowLeft, ...)", false, &Key,
      [](ScriptPlayer& p, const ScriptCommand& c) { p.PressKey(c.text); }},
     {"pause", "", "", "the application goes to the background", false, &NoArguments,
      [](ScriptPlayer& p, const ScriptCommand&) { p.engine().SetApplicationPaused(true); }},

@@ -3,6 +3,7 @@
 #include "game/core/GameController.h"
 #include "game/core/SaveLoadController.h"
 #include "game/feedback/CameraController.h"
+#include "game/feedback/StarController.h"
 #include "game/feedback/Tutorial.h"
 #include "game/puzzle/Block.h"
 #include "game/puzzle/Slot.h"
@@ -84,6 +85,23 @@ nlohmann::ordered_json Layout() {
     return controls;
 }
 
+// Each label a player can read now as {name, text}, back to front.
+nlohmann::ordered_json Texts() {
+    nlohmann::ordered_json texts = nlohmann::ordered_json::array();
+    for (const game::ScreenText& t : game::VisibleTexts())
+        texts.push_back(nlohmann::ordered_json{{"name", t.name}, {"text", t.text}});
+    return texts;
+}
+
+// The level-end rating's stars, first to last: "hidden", "outline" or "filled".
+nlohmann::json Stars() {
+    nlohmann::json stars = nlohmann::json::array();
+    if (const auto* rating = game::StarController::Instance()) {
+        for (const game::StarState state : rating->states()) stars.push_back(game::StarStateName(state));
+    }
+    return stars;
+}
+
 }  // namespace
 
 StateDump::StateDump() {
@@ -138,7 +156,9 @@ nlohmann::ordered_json StateDump::Take() {
                  {"levelEnd", ui && Active(ui->levelEndUIObjects)},
                  {"win", ui && Active(ui->winScreen)},
                  {"lose", ui && Active(ui->loseScreen)},
-                 {"layout", Layout()}};
+                 {"layout", Layout()},
+                 {"texts", Texts()}};
+    out["stars"] = Stars();
 
     out["audio"] = engine::Audio::IsRunning() ? "running" : "suspended";
 

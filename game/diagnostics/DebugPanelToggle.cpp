@@ -11,7 +11,7 @@ constexpr int kFingers = 3;
 }  // namespace
 
 void DebugPanelToggle::OnUpdate() {
-    if (engine::Input::GetKeyDown(engine::KeyCode::BackQuote) || ThirdFingerWentDown()) Toggle();
+    if (engine::Input::GetKeyDown(engine::KeyCode::Backquote) || ThirdFingerWentDown()) Toggle();
 }
 
 void DebugPanelToggle::Toggle() {

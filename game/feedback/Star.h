@@ -6,6 +6,10 @@
 
 namespace game {
 
+// What a star shows: nothing, its outline, or its fill (from the moment its pop starts).
+enum class StarState { Hidden, Outline, Filled };
+const char* StarStateName(StarState state);
+
 // One star of the level-end rating: an outline image and a fill image that pops in.
 class Star : public engine::Component {
 public:
@@ -20,6 +24,7 @@ public:
     // controller runs it, so it survives the star's own object being switched off.
     engine::Routine FillStar(float duration, float delay);
     void ResetStar();
+    StarState state() const;
 
 private:
     engine::ObjectHandle _fill;

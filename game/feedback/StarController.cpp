@@ -23,6 +23,15 @@ void StarController::SetStars(int count) {
     }
 }
 
+std::vector<StarState> StarController::states() const {
+    std::vector<StarState> out;
+    for (const auto& handle : _stars) {
+        const Star* star = handle.Get();
+        out.push_back(star ? star->state() : StarState::Hidden);
+    }
+    return out;
+}
+
 void StarController::ResetStars() {
     for (const auto& star : _stars) {
         if (star) star->ResetStar();

@@ -19,6 +19,8 @@ public:
     // Shows every outline and pops star i at (i + 1) x _animationDuration; fills from earlier calls stay.
     void SetStars(int count = 0);
     void ResetStars();
+    // Each star's state, first to last; a star the scene left empty counts as hidden.
+    std::vector<StarState> states() const;
 
 private:
     std::vector<engine::ComponentHandle<Star>> _stars;

@@ -89,15 +89,42 @@ bool Covered(const SceneObject& control, const UiRect& rect, const std::vector<D
     return false;
 }
 
-}  // namespace
-
-std::vector<ScreenControl> VisibleControls() {
+std::vector<Drawn> DrawnGraphics() {
     std::vector<Drawn> drawn;
     engine::VisitGraphicsInDrawOrder([&](engine::Graphic& graphic) {
         drawn.push_back({&graphic, RectOf(graphic.sceneObject())});
     });
-    const UiRect screen{0, 0, static_cast<float>(engine::Screen::width()),
-                        static_cast<float>(engine::Screen::height())};
+    return drawn;
+}
+
+UiRect ScreenRect() {
+    return {0, 0, static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+}
+
+// A label with something to read, drawn with some opacity.
+const engine::Text* ReadableLabel(const engine::Graphic& graphic) {
+    const auto* label = dynamic_cast<const engine::Text*>(&graphic);
+    return label && !label->text.empty() && label->drawColor().a > 0 ? label : nullptr;
+}
+
+}  // namespace
+
+std::vector<ScreenText> VisibleTexts() {
+    const std::vector<Drawn> drawn = DrawnGraphics();
+    const UiRect screen = ScreenRect();
+    std::vector<ScreenText> texts;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const engine::Text* label = ReadableLabel(*drawn[i].graphic);
+        if (!label || !Meets(drawn[i].rect, screen) || Covered(label->sceneObject(), drawn[i].rect, drawn, i))
+            continue;
+        texts.push_back({PathBelowCanvas(label->sceneObject()), label->shownText()});
+    }
+    return texts;
+}
+
+std::vector<ScreenControl> VisibleControls() {
+    const std::vector<Drawn> drawn = DrawnGraphics();
+    const UiRect screen = ScreenRect();
 
     std::vector<const SceneObject*> seen;
     std::vector<ScreenControl> controls;
@@ -105,9 +132,7 @@ std::vector<ScreenControl> VisibleControls() {
         engine::Graphic& graphic = *drawn[i].graphic;
         SceneObject* control = &graphic.sceneObject();
         if (!control->Find<engine::Button>()) {
-            const auto* label = dynamic_cast<const engine::Text*>(&graphic);
-            if (!label || label->text.empty() || label->drawColor().a <= 0 || InsideButton(*control))
-                continue;
+            if (!ReadableLabel(graphic) || InsideButton(*control)) continue;
             control = &BoxOf(*control);
         }
         if (std::find(seen.begin(), seen.end(), control) != seen.end()) continue;

@@ -21,4 +21,16 @@ struct ScreenControl {
 // opaque panel drawn after it covers all of it.
 std::vector<ScreenControl> VisibleControls();
 
+// One label a player can read now.
+struct ScreenText {
+    // Its own path below its canvas, "HUD/Money/Text".
+    std::string name;
+    // As it reads, without mark-up.
+    std::string text;
+};
+
+// Every label on the screen now with text a player can read (inside buttons too), back to front, by the
+// same rule as the controls: drawn with some opacity, partly on the screen, not under an opaque panel.
+std::vector<ScreenText> VisibleTexts();
+
 }  // namespace game

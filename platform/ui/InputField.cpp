@@ -62,7 +62,7 @@ void InputField::OnUpdate() {
     }
     if (Input::GetKeyDown(KeyCode::Backspace)) EraseLastCodePoint(edited);
     SetText(std::move(edited));
-    if (Input::GetKeyDown(KeyCode::Return)) EndEdit();
+    if (Input::GetKeyDown(KeyCode::Enter)) EndEdit();
 }
 
 }  // namespace engine

@@ -56,6 +56,13 @@ void Text::ShowKeyText() {
     if (!textKey.empty()) text = Engine::Current()->Service<TextTable>().Get(textKey, _arguments);
 }
 
+std::string Text::shownText() const {
+    if (!richText) return text;
+    std::u32string shown;
+    for (const TextRun& run : ParseRichText(text)) shown += run.text;
+    return EncodeUtf8(shown);
+}
+
 const TextLayout& Text::Layout() {
     const TextStyle style{fontSize, bold, alignment, wrap, lineSpacing};
     const UiRect rect = rectTransform().rect();

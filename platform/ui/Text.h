@@ -52,6 +52,8 @@ public:
     void SetPlainText(std::string shown);
     // Sets `text` from the key in the current language (nothing for a label without a key).
     void ShowKeyText();
+    // The text as a player reads it: the mark-up's tags taken out.
+    std::string shownText() const;
 
     // The number of lines the text is drawn in at the rectangle's current width (0 for no text).
     int lineCount() { return Layout().lineCount(); }

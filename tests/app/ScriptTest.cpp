@@ -35,6 +35,9 @@ TEST(ScriptTest, TheFirstBadLineIsNamedByNumber) {
         {"tap a b\n", "line 1: expected tap X Y"},
         {"tap-slot -1\n", "line 1: expected tap-slot I"},
         {"key Banana\n", "line 1: unknown key \"Banana\""},
+        // Names other than the web's are refused.
+        {"key Alpha1\n", "line 1: unknown key \"Alpha1\""},
+        {"keydown Return\n", "line 1: unknown key \"Return\""},
         {"# ok\njump 3\n", "line 2: unknown command \"jump\""},
         {"dump now\n", "line 1: expected dump without arguments"},
         {"dump\nseed 3\n", "line 2: seed must come before every other command"},

@@ -44,9 +44,10 @@ protected:
     // Writes the save file with voxelsort-save from these fields (the others as in a new record).
     void WriteRecord(const nlohmann::json& fields);
 
-    // Which screens a dump shows (its "ui" without the layout of their controls).
+    // Which screens a dump shows (its "ui" without the layout of their controls and their texts).
     static nlohmann::json Screens(nlohmann::json dump) {
         dump["ui"].erase("layout");
+        dump["ui"].erase("texts");
         return dump["ui"];
     }
 

@@ -47,6 +47,10 @@ TEST_F(LevelFlowScriptTest, ABotWinGoesThroughTheWinScreenToLevelTwoAndTheSaveFi
     EXPECT_EQ(Screens(win), json({{"inGame", false}, {"levelEnd", true}, {"win", true}, {"lose", false}}));
     EXPECT_EQ(win["started"], false);
     EXPECT_NEAR(win["time"].get<double>() - show["time"].get<double>(), 5.0, 0.3) << "the show lasts 5 s";
+    ASSERT_LT(winScreen + 8, dumps.size());
+    const json& rated = dumps[winScreen + 8];
+    EXPECT_EQ(rated["stars"].size(), 3u) << "two seconds on, every star has popped";
+    for (const json& star : rated["stars"]) EXPECT_EQ(star, "filled") << rated["stars"];
     EXPECT_EQ(ReportsBetween(dumps, 0, winScreen + 1),
               json::parse(R"([{"event": "started", "level": 1}, {"event": "completed", "level": 1}])"));
 
@@ -59,6 +63,7 @@ TEST_F(LevelFlowScriptTest, ABotWinGoesThroughTheWinScreenToLevelTwoAndTheSaveFi
     EXPECT_EQ(next["started"], true);
     EXPECT_EQ(next["camera"], "Camera1");
     EXPECT_EQ(next["voxels"]["paid"], 0);
+    EXPECT_EQ(next["stars"], json({"hidden", "hidden", "hidden"})) << "the next level starts unrated";
     EXPECT_EQ(Screens(next), json({{"inGame", true}, {"levelEnd", false}, {"win", false}, {"lose", false}}));
     EXPECT_EQ(ReportsBetween(dumps, winScreen + 1, nextLevel + 1),
               json::parse(R"([{"event": "started", "level": 2}])"));

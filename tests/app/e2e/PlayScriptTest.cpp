@@ -95,6 +95,12 @@ TEST_F(PlayScriptTest, TheProgramOpensOnTheLoadingSceneAndGoesOnToLevelOneDealtA
          {"HUD/LevelBadge", "HUD/Money", "HUD/AddBlockButton", "Settings/SettingsButton"}) {
         EXPECT_NE(std::find(controls.begin(), controls.end(), name), controls.end()) << name;
     }
+    // What the player reads, with the labels inside buttons.
+    for (const json& text : {json{{"name", "HUD/LevelBadge/LevelText"}, {"text", "Level 1"}},
+                             json{{"name", "HUD/AddBlockButton/Label"}, {"text", "Add Blocks"}}}) {
+        EXPECT_TRUE(Has(d["ui"]["texts"], text)) << text << " is not in " << d["ui"]["texts"];
+    }
+    EXPECT_EQ(d["stars"], json({"hidden", "hidden", "hidden"})) << "the rating waits for the level's end";
     EXPECT_EQ(d["voxels"]["paid"], 0);
     EXPECT_GT(d["voxels"]["total"], 0);
     EXPECT_EQ(d["sdk"], json::parse(R"([{"event": "started", "level": 1}])"));

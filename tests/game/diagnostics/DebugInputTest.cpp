@@ -144,7 +144,7 @@ TEST_F(DebugInputTest, ATesterTypesANumberAndPressesReturn) {
     Click("Canvas/Field");
     engine->input().QueueText("12.5");
     Step();
-    PressKey(engine::KeyCode::Return);
+    PressKey(engine::KeyCode::Enter);
     Step(2);
     EXPECT_EQ(probe.number, 12.5f);
     EXPECT_EQ(probe.whole, 12);

@@ -19,10 +19,10 @@ protected:
 };
 
 TEST_F(DebugPanelToggleTest, TheBackquoteKeyOpensAndClosesThePanel) {
-    PressKey(engine::KeyCode::BackQuote);
+    PressKey(engine::KeyCode::Backquote);
     Step(2);
     EXPECT_TRUE(Shown());
-    PressKey(engine::KeyCode::BackQuote);
+    PressKey(engine::KeyCode::Backquote);
     Step(2);
     EXPECT_FALSE(Shown());
 }

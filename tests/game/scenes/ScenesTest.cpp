@@ -70,7 +70,7 @@ TEST_F(ScenesTest, TheMainSceneHoldsEveryPartAroundTheBoard) {
     EXPECT_TRUE(game::FPSController::Instance());
     EXPECT_FALSE(Find("Canvas/Settings/SoundButton")->enabledSelf()) << "the dropdown starts closed";
     EXPECT_FALSE(Find("Canvas/Debug/DebugPanel")->enabledSelf()) << "a player does not meet the debug panel";
-    PressKey(engine::KeyCode::BackQuote);
+    PressKey(engine::KeyCode::Backquote);
     Step();
     EXPECT_TRUE(Find("Canvas/Debug/DebugPanel")->enabledSelf());
     EXPECT_EQ(Get<engine::Text>("Canvas/Debug/DebugPanel/DebugField/Placeholder")->text, "GameController");

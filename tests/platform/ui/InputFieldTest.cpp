@@ -53,7 +53,7 @@ TEST_F(InputFieldTest, AClickStartsEditingAndReturnEndsItWithTheText) {
     EXPECT_FALSE(hint->enabled);
     Press(KeyCode::Backspace);
     EXPECT_EQ(field->text(), "2.5") << "backspace takes a whole character";
-    Press(KeyCode::Return);
+    Press(KeyCode::Enter);
     EXPECT_FALSE(field->isFocused());
     EXPECT_EQ(ended, std::vector<std::string>{"2.5"});
     Type("9");

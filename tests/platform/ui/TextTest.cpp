@@ -59,6 +59,13 @@ TEST_F(TextTest, LinesBreakAtNewlinesAndWrapAtSpacesToTheWidth) {
     }
 }
 
+TEST_F(TextTest, TheShownTextHasNoMarkUpAndKeepsEveryCharacter) {
+    Text& label = Label("<color=red>Prix</color> <size=9>5\xE2\x82\xAC</size> \xF0\x9F\x8E\x89 <b>x</b>", 1000);
+    EXPECT_EQ(label.shownText(), "Prix 5\xE2\x82\xAC \xF0\x9F\x8E\x89 x");
+    label.richText = false;
+    EXPECT_EQ(label.shownText(), label.text) << "without mark-up the tags are what the player reads";
+}
+
 TEST_F(TextTest, LinesAreAsTallAsTheirLargestTextAndAlignInTheRectangle) {
     Text& plain = Label("x", 1000);
     Text& big = Label("x<size=80>X</size>", 1000);

@@ -120,9 +120,10 @@ TEST_F(SdlEventPumpTest, KeysAndTypedTextReachTheInput) {
         SDL_Keycode sdl;
         KeyCode key;
     };
-    for (const Case& c : {Case{SDLK_r, KeyCode::R}, Case{SDLK_d, KeyCode::D}, Case{SDLK_5, KeyCode::Alpha5},
-                          Case{SDLK_RETURN, KeyCode::Return}, Case{SDLK_BACKSPACE, KeyCode::Backspace},
-                          Case{SDLK_BACKQUOTE, KeyCode::BackQuote}, Case{SDLK_LEFT, KeyCode::LeftArrow}}) {
+    for (const Case& c : {Case{SDLK_r, KeyCode::R}, Case{SDLK_d, KeyCode::D}, Case{SDLK_5, KeyCode::Digit5},
+                          Case{SDLK_RETURN, KeyCode::Enter}, Case{SDLK_BACKSPACE, KeyCode::Backspace},
+                          Case{SDLK_BACKQUOTE, KeyCode::Backquote}, Case{SDLK_LEFT, KeyCode::ArrowLeft},
+                          Case{SDLK_KP_PLUS, KeyCode::Equal}}) {
         Key(SDL_KEYDOWN, c.sdl);
         Step();
         EXPECT_TRUE(Input::GetKeyDown(c.key)) << engine::KeyCodeName(c.key);
