@@ -28,9 +28,12 @@ BrowserDriver::~BrowserDriver() = default;
 void BrowserDriver::OnEngineCreated() {
     Renderer().Attach();
     // The lost context's objects are gone with it; the restored context gets new ones, and the next frame
-    // uploads what it draws.
+    // uploads what it draws. Touches come back too: the new context dropped the canvas's listeners.
     _canvas->onContextLost = [] { Renderer().OnContextLost(); };
-    _canvas->onContextRestored = [] { Renderer().OnContextRestored(); };
+    _canvas->onContextRestored = [this] {
+        Renderer().OnContextRestored();
+        _events.ListenToCanvas();
+    };
 }
 
 double BrowserDriver::BeginFrame() {

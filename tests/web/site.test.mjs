@@ -1,6 +1,7 @@
 // The built site (build/web/site) in Debian's Chromium, opened as a phone: it becomes ready, plays by
-// touch, keeps its record across browser restarts, starts offline from its service worker, still plays
-// where the browser refuses its storage, and never writes an error to the console. Prints the figures:
+// touch (also after its WebGL context was lost and restored), keeps its record across browser restarts,
+// starts offline from its service worker, gets over a bad stored entry and a failed write, still plays
+// where the browser refuses its storage and says so, and never writes an error to the console. Prints the figures:
 // time to ready, frame work, site sizes (gzip -9), and leaves pictures of the phone's screen in
 // build/web/test-output.
 import { test, before, after } from 'node:test';
@@ -35,6 +36,42 @@ async function tapSlot(page, index) {
   const point = await page.evaluate((i) => window.voxelsort.slotPoint(i), index);
   assert.ok(point, `slot ${index} has a tap target`);
   await page.touchscreen.tap(point.x, point.y);
+}
+
+// A move the rules allow: the one the hint shows, else the first top run that fits somewhere.
+function legalMove(dump) {
+  if (dump.hint && dump.hint.from !== null) return dump.hint;
+  const slots = dump.slots;
+  for (let from = 0; from < slots.length; ++from) {
+    const top = slots[from].blocks.at(-1);
+    if (top === undefined) continue;
+    for (let to = 0; to < slots.length; ++to) {
+      const blocks = slots[to].blocks;
+      if (to !== from && blocks.length < slots[to].max && (blocks.length === 0 || blocks.at(-1) === top)) return { from, to };
+    }
+  }
+  return null;
+}
+
+async function playMove(page) {
+  const before = await state(page);
+  const move = legalMove(before);
+  assert.ok(move, 'the board has a move');
+  await tapSlot(page, move.from);
+  await page.waitForFunction(() => JSON.parse(window.voxelsort.state()).selected !== null);
+  await page.waitForTimeout(400);
+  await tapSlot(page, move.to);
+  await page.waitForFunction((slots) => JSON.stringify(JSON.parse(window.voxelsort.state()).slots) !== slots,
+    JSON.stringify(before.slots), { timeout: 10000 });
+}
+
+const noticeShown = (dump) => dump.ui.layout.some((control) => control.name === 'StorageNotice/Panel');
+
+async function pressUntilLevel(page, key) {
+  const level = (await state(page)).level;
+  await page.keyboard.press(key);
+  await page.waitForFunction((was) => JSON.parse(window.voxelsort.state()).level === was + 1, level);
+  return level + 1;
 }
 
 before(async () => {
@@ -100,6 +137,8 @@ test('the site plays as a phone, keeps its record and starts offline', async () 
     });
     await page.waitForFunction((was) => window.voxelsort.stats().frames > was + 30, frames, { timeout: kReadyTimeout });
     assert.equal((await state(page)).level, level + 1);
+    // Touch comes back with the context.
+    await playMove(page);
     await picture(page, 'web-restored');
 
     // The frame work over at least 300 frames of play.
@@ -138,9 +177,104 @@ test('a browser that refuses its storage still plays and says so once', async ()
     await page.waitForTimeout(300);
     const refusals = lines.filter((line) => line.includes('The browser refuses its storage (IndexedDB)'));
     assert.equal(refusals.length, 1, lines.join('\n'));
+    const dump = await state(page);
+    assert.match(dump.storage, /^not saving: the browser refuses its storage \(SecurityError/);
+    assert.ok(noticeShown(dump), 'the screen says that progress is not being saved');
+    await picture(page, 'web-storage-refused');
     assert.deepEqual(errors, []);
   } finally {
     await browser.close();
+  }
+});
+
+// What the page keeps in IndexedDB: database "/data", one entry per file keyed by its path.
+const storedEntries = (page) => page.evaluate(() => new Promise((resolve, reject) => {
+  const request = indexedDB.open('/data', 21);
+  request.onupgradeneeded = () => request.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp');
+  request.onerror = () => reject(request.error);
+  request.onsuccess = () => {
+    const entries = {};
+    const cursor = request.result.transaction('FILE_DATA').objectStore('FILE_DATA').openCursor();
+    cursor.onsuccess = () => {
+      if (!cursor.result) {
+        request.result.close();
+        resolve(entries);
+        return;
+      }
+      entries[cursor.result.key] = { hasContents: ArrayBuffer.isView(cursor.result.value?.contents) };
+      cursor.result.continue();
+    };
+  };
+}));
+
+test('stored progress recovers from a bad entry and from a write that fails once', async () => {
+  const faultsProfile = await mkdtemp(join(tmpdir(), 'voxelsort-faults-'));
+  let context;
+  try {
+    context = await chromium.launchPersistentContext(faultsProfile, { executablePath: '/usr/bin/chromium', headless: true, ...kPhone });
+    let page = context.pages()[0] ?? await context.newPage();
+    const errors = [];
+    const lines = [];
+    const watch = (p) => {
+      p.on('console', (message) => {
+        if (message.type() === 'error') errors.push(message.text());
+        lines.push(message.text());
+      });
+      p.on('pageerror', (error) => errors.push(error.message));
+    };
+    // An entry for the save file without its contents, put there from a page of the same site (whose
+    // missing icon is no concern of the game's).
+    await page.goto(new URL('manifest.webmanifest', site.url).href);
+    await storedEntries(page);
+    await page.evaluate(() => new Promise((resolve) => {
+      indexedDB.open('/data', 21).onsuccess = (event) => {
+        const db = event.target.result;
+        const transaction = db.transaction('FILE_DATA', 'readwrite');
+        transaction.objectStore('FILE_DATA').put({ timestamp: new Date(), mode: 0o100644 }, '/data/QuenwickGames.zastel');
+        transaction.oncomplete = () => { db.close(); resolve(); };
+      };
+    }));
+    watch(page);
+    await page.goto(site.url);
+    await untilReady(page);
+    const dump = await state(page);
+    assert.equal(dump.storage, 'saving');
+    assert.ok(!noticeShown(dump));
+    assert.ok(lines.some((line) => line.includes('Kept the unreadable stored entry /data/QuenwickGames.zastel aside')), lines.join('\n'));
+
+    // A write that throws once: the screen says so until the next save goes through.
+    await page.evaluate(() => {
+      const put = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = function failOnce() {
+        IDBObjectStore.prototype.put = put;
+        throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+      };
+    });
+    await pressUntilLevel(page, 'D');
+    await page.waitForFunction(() => JSON.parse(window.voxelsort.state()).storage.startsWith('not saving: the browser did not store the last save (QuotaExceededError'));
+    await page.waitForTimeout(300);
+    assert.ok(noticeShown(await state(page)), 'the screen says that progress is not being saved');
+    await picture(page, 'web-not-saving');
+    const level = await pressUntilLevel(page, 'D');
+    await page.waitForFunction(() => JSON.parse(window.voxelsort.state()).storage === 'saving');
+    await page.waitForTimeout(300);
+    assert.ok(!noticeShown(await state(page)));
+
+    const entries = await storedEntries(page);
+    assert.ok(entries['/data/QuenwickGames.zastel'].hasContents, JSON.stringify(entries));
+    assert.equal(Object.keys(entries).filter((key) => key.startsWith('kept-aside ')).length, 1, JSON.stringify(entries));
+    await context.close();
+
+    context = await chromium.launchPersistentContext(faultsProfile, { executablePath: '/usr/bin/chromium', headless: true, ...kPhone });
+    page = context.pages()[0] ?? await context.newPage();
+    watch(page);
+    await page.goto(site.url);
+    await untilReady(page);
+    assert.equal((await state(page)).level, level, 'both skipped levels are there after a restart');
+    assert.deepEqual(errors, []);
+  } finally {
+    await context?.close();
+    await rm(faultsProfile, { recursive: true, force: true });
   }
 });
 

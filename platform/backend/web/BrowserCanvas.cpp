@@ -50,9 +50,7 @@ std::unique_ptr<BrowserCanvas> BrowserCanvas::Open(const std::string& selector, 
         error = "This browser cannot show the game: it has no WebGL2.";
         return nullptr;
     }
-    emscripten_set_webglcontextlost_callback(selector.c_str(), canvas.get(), EM_TRUE, &BrowserCanvas::OnLost);
-    emscripten_set_webglcontextrestored_callback(selector.c_str(), canvas.get(), EM_TRUE,
-                                                 &BrowserCanvas::OnRestored);
+    canvas->WatchContext();
     voxelsort_watch_viewport();
     canvas->FollowViewport();
     return canvas;
@@ -62,6 +60,11 @@ BrowserCanvas::~BrowserCanvas() {
     emscripten_set_webglcontextlost_callback(_selector.c_str(), nullptr, EM_TRUE, nullptr);
     emscripten_set_webglcontextrestored_callback(_selector.c_str(), nullptr, EM_TRUE, nullptr);
     if (_context) emscripten_webgl_destroy_context(_context);
+}
+
+void BrowserCanvas::WatchContext() {
+    emscripten_set_webglcontextlost_callback(_selector.c_str(), this, EM_TRUE, &BrowserCanvas::OnLost);
+    emscripten_set_webglcontextrestored_callback(_selector.c_str(), this, EM_TRUE, &BrowserCanvas::OnRestored);
 }
 
 bool BrowserCanvas::CreateContext() {
@@ -117,6 +120,8 @@ EM_BOOL BrowserCanvas::OnRestored(int, const void*, void* self) {
         Debug::LogError("The WebGL context came back but could not be made anew.");
         return EM_TRUE;
     }
+    // Destroying the old context took every listener on the canvas with it.
+    canvas.WatchContext();
     canvas._lost = false;
     Debug::Log("The WebGL context is back; the game draws again.");
     if (canvas.onContextRestored) canvas.onContextRestored();

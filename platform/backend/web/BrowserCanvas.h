@@ -29,13 +29,15 @@ public:
     int cssHeight() const { return _cssHeight; }
     bool contextLost() const { return _lost; }
 
-    // Called with the old context gone (drop every GL object) and with the new one current (rebuild).
+    // Called with the old context gone (drop every GL object) and with the new one current (rebuild). Making
+    // the new context drops every event listener on the canvas, so whoever listens there listens again.
     std::function<void()> onContextLost;
     std::function<void()> onContextRestored;
 
 private:
     explicit BrowserCanvas(std::string selector) : _selector(std::move(selector)) {}
     bool CreateContext();
+    void WatchContext();
     static EM_BOOL OnLost(int, const void*, void* self);
     static EM_BOOL OnRestored(int, const void*, void* self);
 

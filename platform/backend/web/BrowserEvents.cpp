@@ -49,19 +49,23 @@ namespace engine {
 
 BrowserEvents::BrowserEvents(const std::string& canvasSelector, const BrowserCanvas& canvas)
     : _selector(canvasSelector), _canvas(canvas) {
+    ListenToCanvas();
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, &BrowserEvents::OnMouse);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, &BrowserEvents::OnKey);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, &BrowserEvents::OnKey);
+    emscripten_set_visibilitychange_callback(this, EM_TRUE, &BrowserEvents::OnVisibility);
+    gEvents = this;
+    voxelsort_watch_pagehide();
+}
+
+void BrowserEvents::ListenToCanvas() {
     const char* target = _selector.c_str();
     emscripten_set_touchstart_callback(target, this, EM_TRUE, &BrowserEvents::OnTouch);
     emscripten_set_touchmove_callback(target, this, EM_TRUE, &BrowserEvents::OnTouch);
     emscripten_set_touchend_callback(target, this, EM_TRUE, &BrowserEvents::OnTouch);
     emscripten_set_touchcancel_callback(target, this, EM_TRUE, &BrowserEvents::OnTouch);
     emscripten_set_mousedown_callback(target, this, EM_TRUE, &BrowserEvents::OnMouse);
-    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, &BrowserEvents::OnMouse);
     emscripten_set_mousemove_callback(target, this, EM_TRUE, &BrowserEvents::OnMouse);
-    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, &BrowserEvents::OnKey);
-    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, &BrowserEvents::OnKey);
-    emscripten_set_visibilitychange_callback(this, EM_TRUE, &BrowserEvents::OnVisibility);
-    gEvents = this;
-    voxelsort_watch_pagehide();
 }
 
 BrowserEvents::~BrowserEvents() {

@@ -28,6 +28,10 @@ public:
     // The page is in sight again, after the game has heard its resume.
     std::function<void()> onShown;
 
+    // Listens to the canvas's touches and mouse presses; again after the canvas's WebGL context was made
+    // anew, which drops every listener on the canvas.
+    void ListenToCanvas();
+
 private:
     static EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* self);
     static EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* self);
