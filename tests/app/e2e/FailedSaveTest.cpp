@@ -29,7 +29,12 @@ TEST_F(FailedSaveTest, ASaveThatCannotBeReadIsLeftAloneAndTheRunSaysItIsNotSavin
     std::filesystem::create_directories(save / "inside");
     const GameRun run = Play(std::string(kOnBoard) + "key D\ndump\n");
     EXPECT_NE(run.status, 0);
-    EXPECT_NE(run.err.find("could not be read (Is a directory), so it is left as it is"), std::string::npos)
+    EXPECT_NE(run.err.find("Error: Cannot read the save file " + save.string() + ": Is a directory; it is left as it is"),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("error: the last save failed: the save file " + save.string() +
+                           " could not be read (Is a directory), so it is left as it is"),
+              std::string::npos)
         << run.err;
     ASSERT_EQ(run.dumps.size(), 1u);
     EXPECT_EQ(run.dumps[0]["storage"].get<std::string>().rfind("not saving: the save file", 0), 0u)
