@@ -62,8 +62,12 @@ engine::Routine CameraController::_SetCameraStatus(CameraStatus status, float de
 
     // Without a brain there is no blend to wait for.
     if (_brain) {
+        if (std::find(_waitingForBlend.begin(), _waitingForBlend.end(), status) != _waitingForBlend.end())
+            co_return;
+        _waitingForBlend.push_back(status);
         while (!IsBrainBlending()) co_await engine::NextFrame{};
         while (IsBrainBlending()) co_await engine::NextFrame{};
+        std::erase(_waitingForBlend, status);
     }
     onCameraBlendComplete.Raise();
     onCameraBlendComplete.RemoveAllListeners();

@@ -32,7 +32,10 @@ public:
     void OnCreate() override;
     void OnStart() override;
 
-    // Runs its own switch routine to the end; calls are neither queued, merged nor cancelled.
+    // Runs a switch routine: after `delay` it applies `status`, then waits for the blend that follows and
+    // raises onCameraBlendComplete once it ends. A switch to a status whose routine already waits for a
+    // blend applies it and joins that routine, so requests for a status already live (each level start
+    // asks for Camera1) do not pile up routines that wait for ever.
     void SetCameraStatus(CameraStatus status, float delay = 0);
     // Field of view of element 0 to `shake` and back to 60 over `duration` seconds in all.
     void FovShake(float shake, float duration);
@@ -49,6 +52,8 @@ private:
 
     engine::ComponentHandle<engine::CameraBrain> _brain;
     CameraStatus _camStatus = CameraStatus::Camera1;
+    // The statuses whose switch routine is waiting for a blend to begin or end.
+    std::vector<CameraStatus> _waitingForBlend;
 };
 
 }  // namespace game

@@ -65,11 +65,17 @@ TEST_F(CameraControllerTest, BlendCompleteIsRaisedOnceTheFrameAfterTheBlendEnds)
     EXPECT_EQ(raised, 1);
 }
 
-TEST_F(CameraControllerTest, ASwitchWithoutABlendWaitsForTheNextRealOne) {
+// Every level start asks for Camera1 while it is live: the requests join the routine that already waits,
+// so restarts do not pile up routines, and the next real blend still raises the event.
+TEST_F(CameraControllerTest, SwitchesWithoutABlendJoinTheRoutineWaitingForTheNextRealOne) {
     int raised = 0;
     controller().onCameraBlendComplete.AddListener([&raised] { ++raised; });
-    controller().SetCameraStatus(CameraStatus::Camera1);  // already live: no blend follows
-    Step(120);
+    const std::size_t waiting = engine->scheduler().runningRoutines();
+    for (int i = 0; i < 50; ++i) {
+        controller().SetCameraStatus(CameraStatus::Camera1);  // already live: no blend follows
+        Step(3);
+    }
+    EXPECT_EQ(engine->scheduler().runningRoutines(), waiting);
     EXPECT_EQ(raised, 0);
 
     controller().SetCameraStatus(CameraStatus::Camera2);
@@ -77,6 +83,7 @@ TEST_F(CameraControllerTest, ASwitchWithoutABlendWaitsForTheNextRealOne) {
     ASSERT_TRUE(StepUntil([&] { return !brain().IsBlending(); }));
     Step();
     EXPECT_EQ(raised, 1);
+    EXPECT_EQ(engine->scheduler().runningRoutines(), 0u) << "both the waiting routine and the switch ended";
 }
 
 TEST_F(CameraControllerTest, ADelayedSwitchLandsAfterALaterImmediateOne) {
