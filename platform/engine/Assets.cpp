@@ -15,7 +15,7 @@ namespace {
 // Per-engine caches: templates live in the engine's template store and die with it.
 class AssetCache : public EngineService {
 public:
-    std::map<std::string, HandleId> prefabs;
+    std::map<std::string, PoolId> prefabs;
     std::map<std::pair<std::string, std::type_index>, std::shared_ptr<void>> data;
 };
 

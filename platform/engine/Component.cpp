@@ -33,9 +33,9 @@ void Component::CancelCall() { Engine::Current()->scheduler().CancelCall(_id, nu
 
 bool Component::IsCallPendingKey(const CallKey& key) const { return Engine::Current()->scheduler().IsCallPending(_id, key); }
 
-RoutineId Component::RunRoutine(Routine routine) { return Engine::Current()->scheduler().Start(_id, std::move(routine)); }
+PoolId Component::RunRoutine(Routine routine) { return Engine::Current()->scheduler().Start(_id, std::move(routine)); }
 
-void Component::StopRoutine(RoutineId routine) { Engine::Current()->scheduler().Stop(routine); }
+void Component::StopRoutine(PoolId routine) { Engine::Current()->scheduler().Stop(routine); }
 
 void Component::StopAllRoutines() { Engine::Current()->scheduler().StopOwner(_id); }
 

@@ -39,7 +39,7 @@ public:
 
     SceneObject& sceneObject() const { return *_sceneObject; }
     Transform& transform() const;
-    HandleId id() const { return _id; }
+    PoolId id() const { return _id; }
     // The enabled flag of the editor; a disabled component gets no Start/Update/OnAfterUpdate.
     bool enabled = true;
     bool isEnabledInHierarchy() const;
@@ -71,8 +71,8 @@ public:
     }
 
     // Runs the routine up to its first wait; it belongs to this component and dies with it.
-    RoutineId RunRoutine(Routine routine);
-    void StopRoutine(RoutineId routine);
+    PoolId RunRoutine(Routine routine);
+    void StopRoutine(PoolId routine);
     void StopAllRoutines();
 
     template <class T>
@@ -88,7 +88,7 @@ private:
     bool IsCallPendingKey(const CallKey& key) const;
 
     SceneObject* _sceneObject = nullptr;
-    HandleId _id;
+    PoolId _id;
     std::uint64_t _creationOrder = 0;
     bool _created = false;
     bool _started = false;
@@ -108,7 +108,7 @@ void Component::CallLater(void (T::*method)(), float delay) {
 }
 
 template <class T>
-ComponentHandle<T>::ComponentHandle(const T* component) : _id(component ? component->id() : HandleId{}) {}
+ComponentHandle<T>::ComponentHandle(const T* component) : _id(component ? component->id() : PoolId{}) {}
 
 template <class T>
 T* ComponentHandle<T>::Get() const {

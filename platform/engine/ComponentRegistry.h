@@ -79,9 +79,9 @@ ComponentRegistry::Builder<T> ComponentRegistry::Register(const std::string& nam
         type.copy = [](Component&, const Component&, const CloneContext&) {};
     }
     _names[typeid(T)] = name;
-    auto& slot = _byName[name];
-    slot = std::move(type);
-    return Builder<T>(slot);
+    auto& entry = _byName[name];
+    entry = std::move(type);
+    return Builder<T>(entry);
 }
 
 template <class T>

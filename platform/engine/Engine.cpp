@@ -98,14 +98,14 @@ void Engine::Place(std::string_view name, EngineService& service) {
     }
 }
 
-SceneObject* ResolveObject(HandleId id) {
+SceneObject* ResolveObject(PoolId id) {
     return gCurrent ? static_cast<SceneObject*>(gCurrent->objectTable().Resolve(id)) : nullptr;
 }
 
-Component* ResolveComponent(HandleId id) {
+Component* ResolveComponent(PoolId id) {
     return gCurrent ? static_cast<Component*>(gCurrent->componentTable().Resolve(id)) : nullptr;
 }
 
-ObjectHandle::ObjectHandle(const SceneObject* object) : _id(object ? object->id() : HandleId{}) {}
+ObjectHandle::ObjectHandle(const SceneObject* object) : _id(object ? object->id() : PoolId{}) {}
 
 }  // namespace engine

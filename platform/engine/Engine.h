@@ -57,7 +57,7 @@ public:
     Scene& templateStore() { return *_templates; }
     SceneManager& sceneManager() { return *_sceneManager; }
     // Replaces the active scene: the old one is torn down first (OnDestroy runs), so controllers of the
-    // new scene find their slots empty.
+    // new scene find no instance left over.
     Scene& ReplaceActiveScene(std::string name, int buildIndex);
 
     template <class T>

@@ -48,7 +48,7 @@ public:
 
     template <class T>
     void AddListener(T* owner, void (T::*method)(Args...)) {
-        const HandleId id = owner->id();
+        const PoolId id = owner->id();
         DropGoneOwners();
         Mutable().push_back(Listener{0, id, MakeMethodKey(method), [id, method](Args... args) {
                                          if (auto* c = static_cast<T*>(ResolveComponent(id))) (c->*method)(args...);
@@ -66,7 +66,7 @@ public:
 
     template <class T>
     void RemoveListener(T* owner, void (T::*method)(Args...)) {
-        const HandleId id = owner->id();
+        const PoolId id = owner->id();
         const MethodKey key = MakeMethodKey(method);
         auto& list = Mutable();
         // Removes the most recently added matching listener, one per call.
@@ -123,7 +123,7 @@ public:
 private:
     struct Listener {
         ListenerToken token;
-        HandleId owner;
+        PoolId owner;
         MethodKey key;
         std::function<void(Args...)> call;
     };

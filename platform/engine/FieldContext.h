@@ -35,15 +35,15 @@ struct LoadContext {
 
 // State of copying a template tree: template ids mapped to the copy's ids.
 struct CloneContext {
-    std::unordered_map<std::uint64_t, HandleId> objects;
-    std::unordered_map<std::uint64_t, HandleId> components;
+    std::unordered_map<std::uint64_t, PoolId> objects;
+    std::unordered_map<std::uint64_t, PoolId> components;
 
-    static std::uint64_t Key(HandleId id) { return (static_cast<std::uint64_t>(id.index) << 32) | id.generation; }
-    HandleId MapObject(HandleId id) const {
+    static std::uint64_t Key(PoolId id) { return (static_cast<std::uint64_t>(id.index) << 32) | id.generation; }
+    PoolId MapObject(PoolId id) const {
         const auto it = objects.find(Key(id));
         return it == objects.end() ? id : it->second;
     }
-    HandleId MapComponent(HandleId id) const {
+    PoolId MapComponent(PoolId id) const {
         const auto it = components.find(Key(id));
         return it == components.end() ? id : it->second;
     }

@@ -14,7 +14,7 @@ namespace engine {
 // until it does.
 struct FieldLimit {
     enum class Measure { Value, Count };
-    std::string type;   // the class name, "Slot"
+    std::string type;   // the class name, "Block"
     // The listed field, "_maxBlockCount"; each element of a list of numbers is checked. "Tiers.Price" is
     // the member Price of each entry of the list of objects Tiers.
     std::string field;

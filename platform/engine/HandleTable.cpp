@@ -2,17 +2,17 @@
 
 namespace engine {
 
-HandleId HandleTable::Add(void* item) {
+PoolId HandleTable::Add(void* item) {
     const PoolId id = _pool.Acquire();
     if (id.index >= _items.size()) _items.resize(id.index + 1);
     _items[id.index] = item;
-    return {id.index, id.generation};
+    return id;
 }
 
-void HandleTable::Remove(HandleId id) {
-    if (!_pool.Valid({id.index, id.generation})) return;
+void HandleTable::Remove(PoolId id) {
+    if (!_pool.Valid(id)) return;
     _items[id.index] = nullptr;
-    _pool.Release({id.index, id.generation});
+    _pool.Release(id);
 }
 
 }  // namespace engine

@@ -10,14 +10,14 @@ namespace engine {
 // Live objects or components, addressed by index + generation from the id pool.
 class HandleTable {
 public:
-    HandleId Add(void* item);
-    void Remove(HandleId id);
-    void* Resolve(HandleId id) const { return _pool.Valid({id.index, id.generation}) ? _items[id.index] : nullptr; }
+    PoolId Add(void* item);
+    void Remove(PoolId id);
+    void* Resolve(PoolId id) const { return _pool.Valid(id) ? _items[id.index] : nullptr; }
     std::size_t liveCount() const { return _pool.liveCount(); }
 
 private:
     IdPool _pool;
-    std::vector<void*> _items;  // by slot index
+    std::vector<void*> _items;  // by index
 };
 
 }  // namespace engine

@@ -1,11 +1,23 @@
 #include "platform/engine/IdPool.h"
 
-#include <atomic>
+#include <cstdio>
+#include <cstdlib>
 
 namespace engine {
-namespace {
-std::atomic<std::uint32_t> gNextGeneration{1};
-}  // namespace
+
+std::uint32_t GenerationSource::Next() {
+    const std::uint32_t generation = _next.fetch_add(1);
+    if (generation == 0) {
+        std::fputs("Every id generation has been handed out; ending rather than reusing one\n", stderr);
+        std::abort();
+    }
+    return generation;
+}
+
+GenerationSource& GenerationSource::Process() {
+    static GenerationSource source;
+    return source;
+}
 
 PoolId IdPool::Acquire() {
     std::uint32_t index;
@@ -16,9 +28,7 @@ PoolId IdPool::Acquire() {
         index = _free.back();
         _free.pop_back();
     }
-    std::uint32_t generation = gNextGeneration++;
-    // After four billion ids the counter wraps; 0 stays "none".
-    if (generation == 0) generation = gNextGeneration++;
+    const std::uint32_t generation = _source->Next();
     _generations[index] = generation;
     return {index, generation};
 }

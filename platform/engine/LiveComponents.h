@@ -14,7 +14,7 @@ class LiveComponents {
 public:
     void Add(T& component) { _items.emplace_back(&component); }
     void Remove(const T& component) {
-        const HandleId id = component.id();
+        const PoolId id = component.id();
         std::erase_if(_items, [id](const ComponentHandle<T>& h) { return h.id() == id || !h; });
     }
     // The ones still alive, in waking order.

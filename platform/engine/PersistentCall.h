@@ -15,7 +15,7 @@ using PersistentCaller = std::function<void(Component&, const PersistentArgument
 
 // A listener bound in a scene document: a method of a component, found by name in the registry.
 struct PersistentCall {
-    HandleId target;
+    PoolId target;
     std::string targetPath;  // as written in the document, for dumps
     std::string componentType;
     std::string method;

@@ -4,16 +4,9 @@
 #include <functional>
 
 #include "platform/engine/CoroutineCompat.h"
+#include "platform/engine/PoolId.h"
 
 namespace engine {
-
-// Identity of a running routine (index + generation into the scheduler's records).
-struct RoutineId {
-    std::uint32_t index = 0;
-    std::uint32_t generation = 0;
-    bool operator==(const RoutineId&) const = default;
-    explicit operator bool() const { return generation != 0; }
-};
 
 // A waiting routine: a coroutine owned by a component that suspends on WaitSeconds, NextFrame or
 // EndOfFrame, or on another Routine, which then runs as its child.
@@ -40,7 +33,7 @@ public:
         void unhandled_exception();
 
         coro::coroutine_handle<> continuation;
-        RoutineId root;
+        PoolId root;
 #if !VOXELSORT_SYMMETRIC_TRANSFER
         // The child runs inside its parent's await_suspend; finishing there, it must not resume the parent.
         bool startingInParent = false;

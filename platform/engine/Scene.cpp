@@ -144,10 +144,10 @@ void Scene::MarkForDestruction(Component& component) {
 }
 
 std::vector<SceneObject*> Scene::CollectMarkedObjects() {
-    std::vector<HandleId> marked;
+    std::vector<PoolId> marked;
     marked.swap(_markedObjects);
     std::vector<SceneObject*> dying;
-    for (HandleId id : marked) {
+    for (PoolId id : marked) {
         SceneObject* root = ResolveObject(id);
         // Gone already, or inside a marked tree whose own entry collects it.
         if (!root || &root->scene() != this || root->_dying) continue;
@@ -161,10 +161,10 @@ std::vector<SceneObject*> Scene::CollectMarkedObjects() {
 }
 
 std::vector<Component*> Scene::CollectMarkedComponents() {
-    std::vector<HandleId> marked;
+    std::vector<PoolId> marked;
     marked.swap(_markedComponents);
     std::vector<Component*> loose;
-    for (HandleId id : marked) {
+    for (PoolId id : marked) {
         Component* c = ResolveComponent(id);
         if (!c || c->_destroyed || c->_sceneObject->_dying) continue;
         if (std::find(loose.begin(), loose.end(), c) == loose.end()) loose.push_back(c);

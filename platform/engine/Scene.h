@@ -77,8 +77,8 @@ private:
     std::vector<Component*> _updaters;
     std::vector<Component*> _afterUpdaters;
     std::vector<Component*> _pendingStart;
-    std::vector<HandleId> _markedObjects;     // tops of marked trees
-    std::vector<HandleId> _markedComponents;  // components destroyed on their own
+    std::vector<PoolId> _markedObjects;     // tops of marked trees
+    std::vector<PoolId> _markedComponents;  // components destroyed on their own
 };
 
 template <class T>

@@ -34,7 +34,7 @@ public:
     void SetEnabled(bool active);
     Transform& transform() { return _transform; }
     const Transform& transform() const { return _transform; }
-    HandleId id() const { return _id; }
+    PoolId id() const { return _id; }
     ObjectHandle handle() const { return ObjectHandle(_id); }
     Scene& scene() const { return *_scene; }
     bool isMarkedForDestruction() const { return _markedForDestruction; }
@@ -71,7 +71,7 @@ private:
 
     // The transform comes first: tweens and the renderer touch it for every object every frame.
     Transform _transform;
-    HandleId _id;
+    PoolId _id;
     bool _enabledSelf = true;
     bool _enabledInHierarchy = true;
     static inline std::uint64_t _activationStamp = 0;

@@ -13,69 +13,68 @@ Scheduler::~Scheduler() {
     }
 }
 
-void Scheduler::ScheduleCall(HandleId owner, CallKey key, void (*call)(Component&, const CallKey&), double due,
+void Scheduler::ScheduleCall(PoolId owner, CallKey key, void (*call)(Component&, const CallKey&), double due,
                                std::uint64_t frame) {
     _timers.push_back(Timer{due, _seq++, frame, owner, call, key, {}, {}, false});
     std::push_heap(_timers.begin(), _timers.end(), Later{});
 }
 
-void Scheduler::CancelCall(HandleId owner, const CallKey* key) {
+void Scheduler::CancelCall(PoolId owner, const CallKey* key) {
     for (auto& t : _timers) {
         if (t.call && t.owner == owner && (!key || t.key == *key)) t.cancelled = true;
     }
 }
 
-bool Scheduler::IsCallPending(HandleId owner, const CallKey& key) const {
+bool Scheduler::IsCallPending(PoolId owner, const CallKey& key) const {
     return std::any_of(_timers.begin(), _timers.end(),
                        [&](const Timer& t) { return t.call && !t.cancelled && t.owner == owner && t.key == key; });
 }
 
-RoutineId Scheduler::Start(HandleId owner, Routine routine) {
+PoolId Scheduler::Start(PoolId owner, Routine routine) {
     Routine::Handle h = routine.Release();
     if (!h) return {};
-    const PoolId slot = _routineIds.Acquire();
-    if (slot.index >= _records.size()) _records.resize(slot.index + 1);
-    const RoutineId id{slot.index, slot.generation};
-    _records[slot.index] = Record{h, owner, false};
+    const PoolId id = _routineIds.Acquire();
+    if (id.index >= _records.size()) _records.resize(id.index + 1);
+    _records[id.index] = Record{h, owner, false};
     h.promise().root = id;
     Resume(h, id);
-    return Alive(id) ? id : RoutineId{};
+    return Alive(id) ? id : PoolId{};
 }
 
-bool Scheduler::Alive(RoutineId id) const {
-    return _routineIds.Valid({id.index, id.generation}) && _records[id.index].handle;
+bool Scheduler::Alive(PoolId id) const {
+    return _routineIds.Valid(id) && _records[id.index].handle;
 }
 
-bool Scheduler::IsRunning(RoutineId id) const { return Alive(id) && !_records[id.index].finished; }
+bool Scheduler::IsRunning(PoolId id) const { return Alive(id) && !_records[id.index].finished; }
 
 std::size_t Scheduler::runningRoutines() const {
     return static_cast<std::size_t>(
         std::count_if(_records.begin(), _records.end(), [](const Record& r) { return r.handle && !r.finished; }));
 }
 
-void Scheduler::Reap(RoutineId id) {
+void Scheduler::Reap(PoolId id) {
     if (!Alive(id)) return;
     Record& r = _records[id.index];
     Routine::Handle h = r.handle;
     r = Record{};
-    _routineIds.Release({id.index, id.generation});
+    _routineIds.Release(id);
     // Destroying the root frame destroys any child routine it is awaiting.
     h.destroy();
 }
 
-void Scheduler::Stop(RoutineId id) { Reap(id); }
+void Scheduler::Stop(PoolId id) { Reap(id); }
 
-void Scheduler::StopOwner(HandleId owner) {
+void Scheduler::StopOwner(PoolId owner) {
     for (std::uint32_t i = 0; i < _records.size(); ++i) {
-        if (_records[i].handle && _records[i].owner == owner) Reap({i, _routineIds.IdAt(i).generation});
+        if (_records[i].handle && _records[i].owner == owner) Reap(_routineIds.IdAt(i));
     }
 }
 
-void Scheduler::OnRoutineFinished(RoutineId root) {
+void Scheduler::OnRoutineFinished(PoolId root) {
     if (Alive(root)) _records[root.index].finished = true;
 }
 
-void Scheduler::Resume(Routine::Handle h, RoutineId routine) {
+void Scheduler::Resume(Routine::Handle h, PoolId routine) {
     h.resume();
     if (Alive(routine) && _records[routine.index].finished) Reap(routine);
 }

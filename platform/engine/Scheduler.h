@@ -18,18 +18,18 @@ public:
     Scheduler& operator=(const Scheduler&) = delete;
     ~Scheduler();
 
-    void ScheduleCall(HandleId owner, CallKey key, void (*call)(Component&, const CallKey&), double due,
+    void ScheduleCall(PoolId owner, CallKey key, void (*call)(Component&, const CallKey&), double due,
                         std::uint64_t frame);
-    void CancelCall(HandleId owner, const CallKey* key);  // nullptr cancels all of the owner's
-    bool IsCallPending(HandleId owner, const CallKey& key) const;
+    void CancelCall(PoolId owner, const CallKey* key);  // nullptr cancels all of the owner's
+    bool IsCallPending(PoolId owner, const CallKey& key) const;
 
-    RoutineId Start(HandleId owner, Routine routine);
-    void Stop(RoutineId id);
-    void StopOwner(HandleId owner);
+    PoolId Start(PoolId owner, Routine routine);
+    void Stop(PoolId id);
+    void StopOwner(PoolId owner);
     void ScheduleResume(Routine::Handle h, double due, std::uint64_t frame);
     void ScheduleEndOfFrame(Routine::Handle h);
-    void OnRoutineFinished(RoutineId root);
-    bool IsRunning(RoutineId id) const;
+    void OnRoutineFinished(PoolId root);
+    bool IsRunning(PoolId id) const;
     std::size_t runningRoutines() const;
 
     void RunDue(double now, std::uint64_t frame);
@@ -40,12 +40,12 @@ private:
         double due;
         std::uint64_t seq;
         std::uint64_t frame;
-        HandleId owner;
+        PoolId owner;
         // Either a delayed call (call != nullptr) or a routine resume.
         void (*call)(Component&, const CallKey&);
         CallKey key;
         Routine::Handle resume;
-        RoutineId routine;
+        PoolId routine;
         bool cancelled;
     };
     struct Later {
@@ -55,17 +55,17 @@ private:
     };
     struct Record {
         Routine::Handle handle;
-        HandleId owner;
+        PoolId owner;
         bool finished = false;
     };
     struct PendingEnd {
         Routine::Handle handle;
-        RoutineId routine;
+        PoolId routine;
     };
 
-    void Resume(Routine::Handle h, RoutineId routine);
-    void Reap(RoutineId id);
-    bool Alive(RoutineId id) const;
+    void Resume(Routine::Handle h, PoolId routine);
+    void Reap(PoolId id);
+    bool Alive(PoolId id) const;
 
     std::vector<Timer> _timers;  // a heap ordered by Later
     IdPool _routineIds;

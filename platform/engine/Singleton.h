@@ -9,50 +9,51 @@
 
 namespace engine {
 
-// Base of the controllers a scene holds once. The first one created keeps the class-wide slot; a
+// Base of the controllers a scene holds once. The first one created becomes the class-wide instance; a
 // duplicate removes its whole object at the end of the frame. A destroyed instance reads as empty.
 template <class T>
 class Singleton : public Component {
 public:
-    // The instance, searching the scene when the slot is empty (may be nullptr).
+    // The instance, searching the scene when none is held (may be nullptr).
     static T* Instance() {
-        if (!Slot()) {
+        if (!instance()) {
             Engine* e = Engine::Current();
-            Slot() = ComponentHandle<T>(e ? e->activeScene().template FindObjectOfType<T>() : nullptr);
+            instance() = ComponentHandle<T>(e ? e->activeScene().template FindObjectOfType<T>() : nullptr);
         }
-        return Slot().Get();
+        return instance().Get();
     }
 
-    // The slot as it is; an empty one is reported. Never searches.
+    // The instance held now; none is reported. Never searches.
     static T* Request() {
-        if (!Slot()) {
+        if (!instance()) {
             Debug::LogError("There is no instance of " + SimpleTypeNameOf<T>() + " in the scene");
             Debug::Break();
         }
-        return Slot().Get();
+        return instance().Get();
     }
 
-    // The slot, filled with a new object carrying a T when empty. Never nullptr.
+    // The instance, a new object carrying a T when none is held. Never nullptr.
     static T* ForceRequest() {
-        if (!Slot()) {
+        if (!instance()) {
             SceneObject& object = SceneObject::Create(SimpleTypeNameOf<T>());
-            Slot() = ComponentHandle<T>(&object.AddComponent<T>());
+            instance() = ComponentHandle<T>(&object.AddComponent<T>());
         }
-        return Slot().Get();
+        return instance().Get();
     }
 
     void OnCreate() override {
-        if (!Slot()) {
-            Slot() = ComponentHandle<T>(static_cast<T*>(this));
-        } else if (Slot().Get() != static_cast<T*>(this)) {
+        if (!instance()) {
+            instance() = ComponentHandle<T>(static_cast<T*>(this));
+        } else if (instance().Get() != static_cast<T*>(this)) {
             Destroy(sceneObject());
         }
     }
 
 private:
-    static ComponentHandle<T>& Slot() {
-        static ComponentHandle<T> slot;
-        return slot;
+    // The class-wide holder; a destroyed instance reads as empty.
+    static ComponentHandle<T>& instance() {
+        static ComponentHandle<T> held;
+        return held;
     }
 };
 

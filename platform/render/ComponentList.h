@@ -28,11 +28,11 @@ public:
     void Remove(T& item) {
         const auto it = _index.find(&item);
         if (it == _index.end()) return;
-        const std::size_t slot = it->second;
+        const std::size_t at = it->second;
         _index.erase(it);
-        if (slot + 1 != _entries.size()) {
-            _entries[slot] = _entries.back();
-            _index[_entries[slot].item] = slot;
+        if (at + 1 != _entries.size()) {
+            _entries[at] = _entries.back();
+            _index[_entries[at].item] = at;
         }
         _entries.pop_back();
     }

@@ -30,9 +30,9 @@ public:
 
     void Add(const MeshInstance& instance) {
         if (_count < _instances.size()) {
-            MeshInstance& slot = _instances[_count];
-            if (!SameBits(slot, instance)) {
-                slot = instance;
+            MeshInstance& stored = _instances[_count];
+            if (!SameBits(stored, instance)) {
+                stored = instance;
                 _changed = true;
             }
         } else {

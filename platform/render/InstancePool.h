@@ -9,7 +9,7 @@ namespace engine {
 
 class MeshRenderer;
 
-// The lasting instances of one mesh under one parent. Each renderer keeps its slot until it leaves, so a
+// The lasting instances of one mesh under one parent. Each renderer keeps its place until it leaves, so a
 // frame in which nothing changed writes nothing, and the list's version tells the GPU side when to upload.
 class InstancePool {
 public:
@@ -21,25 +21,25 @@ public:
         ++_version;
         return static_cast<std::uint32_t>(_instances.size() - 1);
     }
-    // Frees `slot` by moving the last instance into it; returns that instance's owner (who must learn its
-    // new slot), or nullptr when `slot` was the last.
-    const MeshRenderer* Remove(std::uint32_t slot) {
+    // Frees place `at` by moving the last instance into it; returns that instance's owner (who must learn its
+    // new place), or nullptr when `at` was the last.
+    const MeshRenderer* Remove(std::uint32_t at) {
         ++_version;
         const MeshRenderer* moved = nullptr;
-        if (slot + 1 != _instances.size()) {
-            _instances[slot] = _instances.back();
-            _owners[slot] = _owners.back();
-            moved = _owners[slot];
+        if (at + 1 != _instances.size()) {
+            _instances[at] = _instances.back();
+            _owners[at] = _owners.back();
+            moved = _owners[at];
         }
         _instances.pop_back();
         _owners.pop_back();
         return moved;
     }
-    MeshInstance& Edit(std::uint32_t slot) {
+    MeshInstance& Edit(std::uint32_t at) {
         ++_version;
-        return _instances[slot];
+        return _instances[at];
     }
-    const MeshInstance& operator[](std::uint32_t slot) const { return _instances[slot]; }
+    const MeshInstance& operator[](std::uint32_t at) const { return _instances[at]; }
 
     InstanceList list() const { return {_id, _version, _instances}; }
     std::size_t size() const { return _instances.size(); }

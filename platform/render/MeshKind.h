@@ -9,7 +9,7 @@ namespace engine {
 enum class MeshKind {
     Cube,          // flat faces, the voxel
     RoundedBlock,  // cube with softly rounded edges, the puzzle block
-    Tube,          // open-topped column with a floor, the slot
+    Tube,          // open-topped column with a floor
     Plane,         // flat square in XZ facing +y
     Quad,          // flat square in XY facing -z, towards a camera looking along +z
     Sphere,

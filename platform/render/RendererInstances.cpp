@@ -14,7 +14,7 @@ constexpr std::size_t kPrefetchAhead = 8;
 constexpr std::uint32_t kTopGroup = 0;
 
 std::uint64_t KeyOf(const SceneObject& object) {
-    const HandleId id = ObjectHandle(&object).id();
+    const PoolId id = ObjectHandle(&object).id();
     return std::uint64_t{id.index} << 32 | id.generation;
 }
 
@@ -50,10 +50,10 @@ void RendererInstances::Add(MeshRenderer& renderer) {
 }
 
 void RendererInstances::Remove(MeshRenderer& renderer) {
-    RendererSlot* slot = _renderers.DataOf(&renderer);
-    if (!slot) return;
-    if (slot->pooled) Leave(*slot);
-    LeaveGroup(*slot);
+    RendererRecord* record = _renderers.DataOf(&renderer);
+    if (!record) return;
+    if (record->pooled) Leave(*record);
+    LeaveGroup(*record);
     _renderers.Remove(renderer);
 }
 
@@ -68,11 +68,11 @@ std::size_t RendererInstances::instanceCount() const {
 }
 
 bool RendererInstances::WorldOf(const MeshRenderer& renderer, Matrix4x4& world) {
-    const RendererSlot* slot = _renderers.DataOf(&renderer);
-    if (!slot || !slot->pooled) return false;
-    RendererGroup& group = *_groups[slot->group];
+    const RendererRecord* record = _renderers.DataOf(&renderer);
+    if (!record || !record->pooled) return false;
+    RendererGroup& group = *_groups[record->group];
     Matrix4x4 local;
-    local.m = group.Pool(slot->mesh, slot->transparent)[slot->index].world;
+    local.m = group.Pool(record->mesh, record->transparent)[record->index].world;
     world = group.parentWorld * local;
     return true;
 }
@@ -93,39 +93,39 @@ void RendererInstances::Refresh(std::span<const OutlineMark> marks) {
         // Renderers lie scattered on the heap; asking for them early hides the wait for memory.
         if (i + kPrefetchAhead < entries.size()) __builtin_prefetch(entries[i + kPrefetchAhead].item);
         const MeshRenderer& renderer = *entries[i].item;
-        RendererSlot& slot = entries[i].data;
+        RendererRecord& record = entries[i].data;
         // Most renderers, most frames: shown as last time, where they were.
-        if (slot.pooled && !slot.stale && !activityChanged && !_recheck[slot.group] && renderer.enabled &&
-            renderer.mesh == slot.mesh && renderer.symbol == slot.symbol &&
-            SameBits(renderer.material.color, slot.color))
+        if (record.pooled && !record.stale && !activityChanged && !_recheck[record.group] && renderer.enabled &&
+            renderer.mesh == record.mesh && renderer.symbol == record.symbol &&
+            SameBits(renderer.material.color, record.color))
             continue;
-        Refresh(renderer, slot, marks, activityChanged);
+        Refresh(renderer, record, marks, activityChanged);
     }
 }
 
-void RendererInstances::Refresh(const MeshRenderer& renderer, RendererSlot& slot,
+void RendererInstances::Refresh(const MeshRenderer& renderer, RendererRecord& record,
                                 std::span<const OutlineMark> marks, bool activityChanged) {
-    const bool placed = slot.group != RendererSlot::kNoGroup;
-    if (activityChanged || !placed) slot.active = renderer.sceneObject().enabledInHierarchy();
+    const bool placed = record.group != RendererRecord::kNoGroup;
+    if (activityChanged || !placed) record.active = renderer.sceneObject().enabledInHierarchy();
     const Color& color = renderer.material.color;
-    if (!renderer.enabled || !slot.active || color.a <= 0) {
-        if (slot.pooled) Leave(slot);
+    if (!renderer.enabled || !record.active || color.a <= 0) {
+        if (record.pooled) Leave(record);
         return;
     }
     Placement placement = Placement::Same;
-    if (!slot.pooled || !placed || _recheck[slot.group]) placement = Place(renderer, slot);
+    if (!record.pooled || !placed || _recheck[record.group]) placement = Place(renderer, record);
     const bool transparent = color.a < 1;
-    if (!slot.pooled || slot.stale || placement == Placement::Regrouped || slot.mesh != renderer.mesh ||
-        slot.transparent != transparent) {
-        if (slot.pooled) Leave(slot);
-        Join(renderer, slot, marks);
+    if (!record.pooled || record.stale || placement == Placement::Regrouped || record.mesh != renderer.mesh ||
+        record.transparent != transparent) {
+        if (record.pooled) Leave(record);
+        Join(renderer, record, marks);
         return;
     }
-    if (placement == Placement::Same && SameBits(slot.color, color) && slot.symbol == renderer.symbol) return;
-    MeshInstance& instance = _groups[slot.group]->Pool(slot.mesh, slot.transparent).Edit(slot.index);
+    if (placement == Placement::Same && SameBits(record.color, color) && record.symbol == renderer.symbol) return;
+    MeshInstance& instance = _groups[record.group]->Pool(record.mesh, record.transparent).Edit(record.index);
     if (placement == Placement::Moved) instance.world = LocalMatrix(renderer.sceneObject().transform()).m;
-    instance.color = slot.color = color;
-    slot.symbol = renderer.symbol;
+    instance.color = record.color = color;
+    record.symbol = renderer.symbol;
     instance.symbol = DrawnSymbol(renderer.symbol);
 }
 
@@ -149,7 +149,7 @@ void RendererInstances::NoteOutlineChanges(std::span<const OutlineMark> marks) {
     // Both lists are sorted by renderer: one merge finds the renderers whose highlight came, went or
     // changed width.
     const auto touch = [this](const MeshRenderer* renderer) {
-        if (RendererSlot* slot = _renderers.DataOf(renderer)) slot->stale = true;
+        if (RendererRecord* record = _renderers.DataOf(renderer)) record->stale = true;
     };
     std::size_t a = 0, b = 0;
     while (a < _lastMarks.size() || b < marks.size()) {
@@ -167,47 +167,47 @@ void RendererInstances::NoteOutlineChanges(std::span<const OutlineMark> marks) {
     _lastMarks.assign(marks.begin(), marks.end());
 }
 
-RendererInstances::Placement RendererInstances::Place(const MeshRenderer& renderer, RendererSlot& slot) {
+RendererInstances::Placement RendererInstances::Place(const MeshRenderer& renderer, RendererRecord& record) {
     const Transform& transform = renderer.sceneObject().transform();
     const Transform* parent = transform.parent();
-    const bool placed = slot.group != RendererSlot::kNoGroup;
-    if (!placed || _groups[slot.group]->gone || _groups[slot.group]->parentTransform != parent) {
-        if (slot.pooled) Leave(slot);
-        if (placed) LeaveGroup(slot);
-        slot.group = GroupFor(parent);
-        ++_groups[slot.group]->members;
+    const bool placed = record.group != RendererRecord::kNoGroup;
+    if (!placed || _groups[record.group]->gone || _groups[record.group]->parentTransform != parent) {
+        if (record.pooled) Leave(record);
+        if (placed) LeaveGroup(record);
+        record.group = GroupFor(parent);
+        ++_groups[record.group]->members;
         return Placement::Regrouped;
     }
-    if (transform.changeStamp() == slot.placementStamp) return Placement::Same;
-    slot.placementStamp = transform.changeStamp();
+    if (transform.changeStamp() == record.placementStamp) return Placement::Same;
+    record.placementStamp = transform.changeStamp();
     return Placement::Moved;
 }
 
-void RendererInstances::Join(const MeshRenderer& renderer, RendererSlot& slot,
+void RendererInstances::Join(const MeshRenderer& renderer, RendererRecord& record,
                              std::span<const OutlineMark> marks) {
     const Transform& transform = renderer.sceneObject().transform();
-    slot.color = renderer.material.color;
-    slot.symbol = renderer.symbol;
-    slot.outline = marks.empty() ? 0.0f : WidthIn(marks, &renderer);
-    slot.mesh = renderer.mesh;
-    slot.transparent = slot.color.a < 1;
-    slot.placementStamp = transform.changeStamp();
-    slot.stale = false;
-    const MeshInstance instance{LocalMatrix(transform).m, slot.color, slot.outline, DrawnSymbol(slot.symbol)};
-    slot.index = _groups[slot.group]->Pool(slot.mesh, slot.transparent).Add(instance, &renderer);
-    slot.pooled = true;
+    record.color = renderer.material.color;
+    record.symbol = renderer.symbol;
+    record.outline = marks.empty() ? 0.0f : WidthIn(marks, &renderer);
+    record.mesh = renderer.mesh;
+    record.transparent = record.color.a < 1;
+    record.placementStamp = transform.changeStamp();
+    record.stale = false;
+    const MeshInstance instance{LocalMatrix(transform).m, record.color, record.outline, DrawnSymbol(record.symbol)};
+    record.index = _groups[record.group]->Pool(record.mesh, record.transparent).Add(instance, &renderer);
+    record.pooled = true;
 }
 
-void RendererInstances::Leave(RendererSlot& slot) {
-    InstancePool& pool = _groups[slot.group]->Pool(slot.mesh, slot.transparent);
-    if (const MeshRenderer* moved = pool.Remove(slot.index)) _renderers.DataOf(moved)->index = slot.index;
-    slot.pooled = false;
+void RendererInstances::Leave(RendererRecord& record) {
+    InstancePool& pool = _groups[record.group]->Pool(record.mesh, record.transparent);
+    if (const MeshRenderer* moved = pool.Remove(record.index)) _renderers.DataOf(moved)->index = record.index;
+    record.pooled = false;
 }
 
-void RendererInstances::LeaveGroup(RendererSlot& slot) {
-    if (slot.group == RendererSlot::kNoGroup) return;
-    const std::uint32_t index = slot.group;
-    slot.group = RendererSlot::kNoGroup;
+void RendererInstances::LeaveGroup(RendererRecord& record) {
+    if (record.group == RendererRecord::kNoGroup) return;
+    const std::uint32_t index = record.group;
+    record.group = RendererRecord::kNoGroup;
     if (index == kTopGroup || --_groups[index]->members > 0) return;
     _groupOfParent.erase(_groups[index]->key);
     _groups[index].reset();

@@ -43,7 +43,7 @@ struct RendererGroup {
 };
 
 // Where a renderer's instance sits, and what it was made from.
-struct RendererSlot {
+struct RendererRecord {
     static constexpr std::uint32_t kNoGroup = ~std::uint32_t{0};
 
     Color color;
@@ -83,17 +83,17 @@ public:
 private:
     enum class Placement { Same, Moved, Regrouped };
 
-    void Refresh(const MeshRenderer& renderer, RendererSlot& slot, std::span<const OutlineMark> marks,
+    void Refresh(const MeshRenderer& renderer, RendererRecord& record, std::span<const OutlineMark> marks,
                  bool activityChanged);
     void CheckParent(RendererGroup& group) const;
     void NoteOutlineChanges(std::span<const OutlineMark> marks);
-    Placement Place(const MeshRenderer& renderer, RendererSlot& slot);
-    void Join(const MeshRenderer& renderer, RendererSlot& slot, std::span<const OutlineMark> marks);
-    void Leave(RendererSlot& slot);
-    void LeaveGroup(RendererSlot& slot);
+    Placement Place(const MeshRenderer& renderer, RendererRecord& record);
+    void Join(const MeshRenderer& renderer, RendererRecord& record, std::span<const OutlineMark> marks);
+    void Leave(RendererRecord& record);
+    void LeaveGroup(RendererRecord& record);
     std::uint32_t GroupFor(const Transform* parent);
 
-    ComponentList<MeshRenderer, RendererSlot> _renderers;
+    ComponentList<MeshRenderer, RendererRecord> _renderers;
     std::vector<std::unique_ptr<RendererGroup>> _groups;
     std::vector<std::uint32_t> _freeGroups;
     std::vector<std::uint8_t> _recheck;  // by group, this frame

@@ -53,7 +53,7 @@ std::int32_t NrbfArrayRecords::ReadBinaryArray() {
         return id;
     }
     _builder.AddObject(NrbfObject::Kind::ObjectArray, id);
-    _builder.AddValueSlots(static_cast<std::size_t>(count), true, 0);
+    _builder.AddNullValues(static_cast<std::size_t>(count), true, 0);
     return id;
 }
 
@@ -71,7 +71,7 @@ std::int32_t NrbfArrayRecords::ReadSingleObject() {
     const std::int32_t id = _builder.ReadObjectId("object id");
     const std::size_t count = _in.ReadCount("array length", _limits.maxArrayLength, 0);
     _builder.AddObject(NrbfObject::Kind::ObjectArray, id);
-    _builder.AddValueSlots(count, true, 0);
+    _builder.AddNullValues(count, true, 0);
     return id;
 }
 

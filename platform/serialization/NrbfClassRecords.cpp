@@ -72,7 +72,7 @@ std::int32_t NrbfClassRecords::ReadWithMembers(RecordType type) {
     }
 
     _builder.AddObject(NrbfObject::Kind::Class, id).classIndex = classIndex;
-    _builder.AddValueSlots(memberCount, false, firstMember);
+    _builder.AddNullValues(memberCount, false, firstMember);
     return id;
 }
 
@@ -89,7 +89,7 @@ std::int32_t NrbfClassRecords::ReadWithId() {
     const NrbfClass& type = *found;
     _builder.AddObject(NrbfObject::Kind::Class, id).classIndex =
         static_cast<std::uint32_t>(found - classes.begin());
-    _builder.AddValueSlots(type.memberCount, false, type.firstMember);
+    _builder.AddNullValues(type.memberCount, false, type.firstMember);
     return id;
 }
 

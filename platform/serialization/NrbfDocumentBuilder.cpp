@@ -28,7 +28,7 @@ std::int32_t NrbfDocumentBuilder::ReadObjectId(const char* what) {
     return id;
 }
 
-void NrbfDocumentBuilder::AddValueSlots(std::size_t count, bool isArray, std::uint32_t firstMember) {
+void NrbfDocumentBuilder::AddNullValues(std::size_t count, bool isArray, std::uint32_t firstMember) {
     auto& values = _document._values;
     if (count > _limits.maxValues - values.size()) {
         _in.Fail("more than " + std::to_string(_limits.maxValues) + " member values and elements");

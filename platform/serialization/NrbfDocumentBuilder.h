@@ -25,9 +25,9 @@ public:
         object.id = id;
         return object;
     }
-    // Null slots for the member values or elements of the object added last. An object with any waits
+    // Nulls in place of the member values or elements of the object added last. An object with any waits
     // among the pending objects until the stream has written them.
-    void AddValueSlots(std::size_t count, bool isArray, std::uint32_t firstMember);
+    void AddNullValues(std::size_t count, bool isArray, std::uint32_t firstMember);
     NrbfValue& Value(std::uint32_t index) { return _document._values[index]; }
 
     std::span<const NrbfClass> Classes() const { return _document._classes; }

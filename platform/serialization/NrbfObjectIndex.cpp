@@ -30,11 +30,11 @@ void NrbfObjectIndex::Build(std::span<const NrbfObject> objects) {
         _directBase = low;
         _direct.assign(static_cast<std::size_t>(high - low + 1), kNone);
         for (std::uint32_t i = 0; i < objects.size(); ++i) {
-            std::uint32_t& slot = _direct[static_cast<std::size_t>(objects[i].id - low)];
-            if (slot != kNone) {
+            std::uint32_t& entry = _direct[static_cast<std::size_t>(objects[i].id - low)];
+            if (entry != kNone) {
                 throw Repeated(objects[i].id);
             }
-            slot = i;
+            entry = i;
         }
         return;
     }
@@ -52,11 +52,11 @@ void NrbfObjectIndex::Build(std::span<const NrbfObject> objects) {
 
 std::uint32_t NrbfObjectIndex::Find(std::int32_t id) const {
     if (!_direct.empty()) {
-        const std::int64_t slot = std::int64_t{id} - _directBase;
-        if (slot < 0 || slot >= static_cast<std::int64_t>(_direct.size())) {
+        const std::int64_t entry = std::int64_t{id} - _directBase;
+        if (entry < 0 || entry >= static_cast<std::int64_t>(_direct.size())) {
             return kNone;
         }
-        return _direct[static_cast<std::size_t>(slot)];
+        return _direct[static_cast<std::size_t>(entry)];
     }
     const auto at = std::lower_bound(_sorted.begin(), _sorted.end(), id,
                                      [](const auto& entry, std::int32_t key) { return entry.first < key; });

@@ -72,8 +72,8 @@ void NrbfParser::ReadValues() {
 bool NrbfParser::ReadValueRecord(NrbfPendingObject& object) {
     const std::size_t start = _in.Offset();
     const auto type = static_cast<RecordType>(_in.ReadByte("record type"));
-    // The slots start out as nulls.
-    const std::uint32_t slot = object.next;
+    // The values start out as nulls.
+    const std::uint32_t valueIndex = object.next;
     switch (type) {
         case RecordType::BinaryLibrary:
             // A library may be declared right before the class record that names it.
@@ -115,11 +115,11 @@ bool NrbfParser::ReadValueRecord(NrbfPendingObject& object) {
         case RecordType::MessageEnd:
             _in.FailAt(start, "the message ends inside an object");
         default: {
-            // An object written inline: take the slot first, as the object may bring slots of its own.
+            // An object written inline: take its value first, as the object may bring values of its own.
             ++object.next;
             const std::size_t depth = _pending.Depth();
             const std::int32_t id = ReadObjectRecord(type, start);
-            NrbfValue& value = _builder.Value(slot);
+            NrbfValue& value = _builder.Value(valueIndex);
             value.kind = NrbfValue::Kind::Reference;
             value.id = id;
             return _pending.Depth() != depth;

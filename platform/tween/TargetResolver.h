@@ -11,10 +11,10 @@ public:
     TargetResolver(const HandleTable& objects, const HandleTable& components)
         : _tables{nullptr, &objects, &components} {}
 
-    void* Resolve(TargetKind kind, HandleId id) const {
+    void* Resolve(TargetKind kind, PoolId id) const {
         return kind == TargetKind::None ? nullptr : _tables[static_cast<int>(kind)]->Resolve(id);
     }
-    bool Alive(TargetKind kind, HandleId id) const { return kind == TargetKind::None || Resolve(kind, id); }
+    bool Alive(TargetKind kind, PoolId id) const { return kind == TargetKind::None || Resolve(kind, id); }
 
 private:
     const HandleTable* _tables[3];

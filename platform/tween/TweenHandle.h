@@ -1,22 +1,21 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <string_view>
 
+#include "platform/engine/PoolId.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/TweenOptions.h"
 
 namespace engine {
 
 // Weak, generational reference to a tween: reads dead once the tween has completed, been killed or lost
-// its target, and never reaches a later tween that reuses the slot. The setters return the handle so
+// its target, and never reaches a later tween that reuses its index. The setters return the handle so
 // options chain; ease, delay, loops and speed apply only before the tween first advances.
 class TweenHandle {
 public:
     constexpr TweenHandle() = default;
-    constexpr TweenHandle(std::uint32_t slot, std::uint32_t generation)
-        : _slot(slot), _generation(generation) {}
+    constexpr explicit TweenHandle(PoolId id) : _id(id) {}
 
     bool IsActive() const;
     // Stops the tween where it is; its completion does not run.
@@ -35,13 +34,11 @@ public:
     TweenHandle WithId(std::string_view id) const;
     TweenHandle OnComplete(std::function<void()> callback) const;
 
-    std::uint32_t slot() const { return _slot; }
-    std::uint32_t generation() const { return _generation; }
+    PoolId id() const { return _id; }
     bool operator==(const TweenHandle&) const = default;
 
 private:
-    std::uint32_t _slot = 0;
-    std::uint32_t _generation = 0;  // 0: no tween
+    PoolId _id;  // generation 0: no tween
 };
 
 }  // namespace engine

@@ -62,11 +62,11 @@ bool TweenService::Begin(TweenRecord& record, void* subject) {
 }
 
 void TweenService::Start(TweenRecord& record, void* subject) {
-    const Slot& slot = _slots[record.slot];
-    slot.kind->start(record, subject, slot.getter);
+    const Entry& entry = _entries[record.tweenIndex];
+    entry.kind->start(record, subject, entry.getter);
     if (record.speedBased) {
         const float speed = record.duration;
-        record.SetDuration(speed > 0 ? slot.kind->distance(record) / speed : 0);
+        record.SetDuration(speed > 0 ? entry.kind->distance(record) / speed : 0);
     }
     record.state = TweenState::Playing;
 }
@@ -92,12 +92,12 @@ bool TweenService::Wrap(TweenRecord& record) {
 void TweenService::Finish(TweenRecord& record, void* subject) {
     if (!record.endless()) record.SetCycle(record.loops - 1);
     record.position = record.duration;
-    const PoolId id = _tweenIds.IdAt(record.slot);
+    const PoolId id = _tweenIds.IdAt(record.tweenIndex);
     const bool ok = record.apply(record, subject, Evaluate(record.ease, record.FinalProgress()));
-    Slot& slot = _slots[record.slot];
+    Entry& entry = _entries[record.tweenIndex];
     // A sequence's own callbacks may have killed it on the way to the end.
     if (record.state == TweenState::Dead || !_tweenIds.Valid(id)) return;
-    std::function<void()> callback = std::move(slot.onComplete);
+    std::function<void()> callback = std::move(entry.onComplete);
     Retire(record);
     if (ok && callback) callback();
 }
@@ -123,7 +123,7 @@ void TweenService::Advance(float deltaTime) {
         }
         if (kept != i) {
             records[kept] = record;
-            _slots[record.slot].index = static_cast<std::uint32_t>(kept);
+            _entries[record.tweenIndex].storedAt = static_cast<std::uint32_t>(kept);
         }
         ++kept;
     }
@@ -140,14 +140,14 @@ void TweenService::AdmitNewborn() {
             Reap(record);
             continue;
         }
-        Slot& slot = _slots[record.slot];
-        if (slot.bornFrame < frame) {
-            slot.pool = Pool::Live;
-            slot.index = static_cast<std::uint32_t>(_live.size());
+        Entry& entry = _entries[record.tweenIndex];
+        if (entry.bornFrame < frame) {
+            entry.pool = Pool::Live;
+            entry.storedAt = static_cast<std::uint32_t>(_live.size());
             _live.push_back(record);
         } else {
             if (kept != i) _newborn[kept] = record;
-            slot.index = static_cast<std::uint32_t>(kept);
+            entry.storedAt = static_cast<std::uint32_t>(kept);
             ++kept;
         }
     }

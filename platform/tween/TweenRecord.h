@@ -28,7 +28,7 @@ struct TweenRecord {
     static constexpr std::size_t kPayloadSize = 32;
 
     TweenApply apply = nullptr;
-    HandleId target;
+    PoolId target;
     alignas(8) std::byte payload[kPayloadSize]{};
     float position = 0;  // seconds into the current cycle; below 0 while the delay runs
     float duration = 0;  // of one cycle; the speed until the start of a speed-based tween
@@ -36,7 +36,7 @@ struct TweenRecord {
     float progressBase = 0;
     float progressSlope = 0;
     std::int32_t loop = 0;  // index of the current cycle
-    std::uint32_t slot = 0;
+    std::uint32_t tweenIndex = 0;  // its index in the service's id pool
     std::int16_t loops = 1;  // negative: endless
     Ease ease = kDefaultEase;
     LoopType loopType = LoopType::Restart;

@@ -23,7 +23,7 @@ void TweenService::Place(TweenHandle sequenceHandle, TweenHandle tween, Placemen
     Sequence* sequence = BuildableSequence(sequenceHandle, "Append");
     if (!sequence) return;
     TweenRecord* child = Lookup(tween);
-    if (!child || child->state == TweenState::Dead || _slots[tween.slot()].pool != Pool::Newborn ||
+    if (!child || child->state == TweenState::Dead || _entries[tween.id().index].pool != Pool::Newborn ||
         tween == sequenceHandle) {
         Debug::LogError("Only a tween that has not started can be placed in a sequence");
         return;
@@ -40,8 +40,8 @@ void TweenService::Place(TweenHandle sequenceHandle, TweenHandle tween, Placemen
     const float start = placement == Placement::Append ? sequence->length()
                         : placement == Placement::Join ? sequence->lastStart()
                                                        : at;
-    Slot& slot = _slots[tween.slot()];
-    sequence->Add(*child, *slot.kind, slot.getter, std::move(slot.onComplete), start);
+    Entry& entry = _entries[tween.id().index];
+    sequence->Add(*child, *entry.kind, entry.getter, std::move(entry.onComplete), start);
     // The sequence owns the child's record now, nested sequence included.
     child->isSequence = false;
     Retire(*child);

@@ -36,18 +36,18 @@ void TweenService::Tick(FrameStage) {
 TweenHandle TweenService::Insert(const TweenRecord& record, const TweenKind& kind, ErasedFunction getter) {
     const PoolId id = _tweenIds.Acquire();
     const std::uint32_t index = id.index;
-    if (index >= _slots.size()) _slots.resize(index + 1);
-    Slot& slot = _slots[index];
-    slot.pool = Pool::Newborn;
-    slot.index = static_cast<std::uint32_t>(_newborn.size());
-    slot.idKey = 0;
-    slot.bornFrame = _engine->clock().frame();
-    slot.kind = &kind;
-    slot.getter = getter;
+    if (index >= _entries.size()) _entries.resize(index + 1);
+    Entry& entry = _entries[index];
+    entry.pool = Pool::Newborn;
+    entry.storedAt = static_cast<std::uint32_t>(_newborn.size());
+    entry.idKey = 0;
+    entry.bornFrame = _engine->clock().frame();
+    entry.kind = &kind;
+    entry.getter = getter;
     _newborn.push_back(record);
-    _newborn.back().slot = index;
+    _newborn.back().tweenIndex = index;
     _newborn.back().directFloat = &kind == &ContextFloatKind::kind;
-    return {index, id.generation};
+    return TweenHandle(id);
 }
 
 TweenHandle TweenService::CreateSequence() {
@@ -66,9 +66,9 @@ TweenRecord* TweenService::Lookup(TweenHandle handle) {
 }
 
 const TweenRecord* TweenService::Lookup(TweenHandle handle) const {
-    if (!_tweenIds.Valid({handle.slot(), handle.generation()})) return nullptr;
-    const Slot& slot = _slots[handle.slot()];
-    return slot.pool == Pool::Live ? &_live[slot.index] : &_newborn[slot.index];
+    if (!_tweenIds.Valid(handle.id())) return nullptr;
+    const Entry& entry = _entries[handle.id().index];
+    return entry.pool == Pool::Live ? &_live[entry.storedAt] : &_newborn[entry.storedAt];
 }
 
 bool TweenService::IsActive(TweenHandle handle) const {
@@ -101,7 +101,7 @@ int TweenService::Kill(std::string_view id) {
     if (found == _ids.end()) return 0;
     int killed = 0;
     auto killMatching = [&](TweenRecord& record) {
-        if (record.state != TweenState::Dead && _slots[record.slot].idKey == found->second) {
+        if (record.state != TweenState::Dead && _entries[record.tweenIndex].idKey == found->second) {
             Retire(record);
             ++killed;
         }
@@ -121,11 +121,11 @@ void TweenService::Retire(TweenRecord& record) {
     if (record.state == TweenState::Dead) return;
     record.state = TweenState::Dead;
     if (record.isSequence) record.As<Sequence::Payload>().sequence->MarkKilled();
-    Slot& slot = _slots[record.slot];
-    slot.kind = nullptr;
-    slot.getter = nullptr;
-    slot.onComplete = nullptr;
-    _tweenIds.Release(_tweenIds.IdAt(record.slot));
+    Entry& entry = _entries[record.tweenIndex];
+    entry.kind = nullptr;
+    entry.getter = nullptr;
+    entry.onComplete = nullptr;
+    _tweenIds.Release(_tweenIds.IdAt(record.tweenIndex));
 }
 
 void TweenService::Reap(TweenRecord& record) {

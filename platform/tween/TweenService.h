@@ -45,7 +45,7 @@ public:
     // A new tween of `kind` on `target` (TargetKind::None: a value the caller keeps alive). The payload
     // holds the kind's end value; the start value is read when the tween starts.
     template <class Payload>
-    TweenHandle Create(const TweenKind& kind, TargetKind targetKind, HandleId target, ErasedFunction getter,
+    TweenHandle Create(const TweenKind& kind, TargetKind targetKind, PoolId target, ErasedFunction getter,
                        const Payload& payload, float duration);
     TweenHandle CreateSequence();
 
@@ -71,8 +71,9 @@ public:
 
 private:
     enum class Pool : std::uint8_t { Newborn, Live };
-    struct Slot {
-        std::uint32_t index = 0;
+    // What the service keeps of each tween beside its record, by tween index.
+    struct Entry {
+        std::uint32_t storedAt = 0;  // the record's place in the pool it is in
         Pool pool = Pool::Newborn;
         std::uint32_t idKey = 0;
         std::uint64_t bornFrame = 0;
@@ -109,14 +110,14 @@ private:
     std::vector<TweenRecord> _live;
     std::deque<TweenRecord> _newborn;  // a deque: callbacks may add tweens while one of these completes
     IdPool _tweenIds;
-    std::vector<Slot> _slots;  // by tween index
+    std::vector<Entry> _entries;  // by tween index
     std::vector<std::unique_ptr<Sequence>> _sequences;
     std::vector<Sequence*> _freeSequences;
     std::map<std::string, std::uint32_t, std::less<>> _ids;
 };
 
 template <class Payload>
-TweenHandle TweenService::Create(const TweenKind& kind, TargetKind targetKind, HandleId target,
+TweenHandle TweenService::Create(const TweenKind& kind, TargetKind targetKind, PoolId target,
                                  ErasedFunction getter, const Payload& payload, float duration) {
     TweenRecord record;
     record.apply = kind.apply;

@@ -14,7 +14,7 @@ TweenRecord* TweenService::Unstarted(TweenHandle handle, std::string_view option
         Debug::LogError(std::string(option) + " ignored: the tween is no longer running");
         return nullptr;
     }
-    if (_slots[handle.slot()].pool != Pool::Newborn) {
+    if (_entries[handle.id().index].pool != Pool::Newborn) {
         Debug::LogError(std::string(option) + " ignored: the tween has already started");
         return nullptr;
     }
@@ -54,7 +54,7 @@ void TweenService::WithId(TweenHandle handle, std::string_view id) {
         Debug::LogError("WithId ignored: the tween is no longer running");
         return;
     }
-    _slots[handle.slot()].idKey = Intern(id);
+    _entries[handle.id().index].idKey = Intern(id);
 }
 
 void TweenService::OnComplete(TweenHandle handle, std::function<void()> callback) {
@@ -63,7 +63,7 @@ void TweenService::OnComplete(TweenHandle handle, std::function<void()> callback
         Debug::LogError("OnComplete ignored: the tween is no longer running");
         return;
     }
-    _slots[handle.slot()].onComplete = std::move(callback);
+    _entries[handle.id().index].onComplete = std::move(callback);
 }
 
 std::uint32_t TweenService::Intern(std::string_view id) {

@@ -21,7 +21,7 @@ constexpr TargetKind TargetKindOf() {
 }
 
 template <TweenTargetType T>
-HandleId TargetIdOf(const T& target) {
+PoolId TargetIdOf(const T& target) {
     if constexpr (std::is_same_v<T, Transform>) {
         return target.sceneObject().id();
     } else {

@@ -92,7 +92,7 @@ void EventSystem::Dispatch(const Touch& touch) {
         return;
     }
     if (touch.phase == TouchPhase::Stationary) return;
-    const HandleId pressedId = press->handler;
+    const PoolId pressedId = press->handler;
     _presses.erase(press);
     if (!pressed) return;
     AsHandler(pressed)->OnUiRelease(data);

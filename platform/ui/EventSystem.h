@@ -39,7 +39,7 @@ private:
 
     struct Press {
         int fingerId;
-        HandleId handler;
+        PoolId handler;
         Vector2 pressPosition;
     };
     std::vector<Press> _presses;

@@ -197,7 +197,7 @@ private:
         if (!NeedBytes(chunk, std::size_t{4} * 256)) {
             return false;
         }
-        // File entry k colours index k + 1; the last entry has no index and is kept in slot 0.
+        // File entry k colours index k + 1; the last entry has no index and is kept at index 0.
         for (std::size_t k = 0; k < 256; ++k) {
             const std::size_t at = chunk.contentStart + 4 * k;
             _model.palette[(k + 1) % 256] = {_bytes[at], _bytes[at + 1], _bytes[at + 2], _bytes[at + 3]};

@@ -35,7 +35,7 @@ TEST_F(TweenHandleTest, AStaleHandleNeverReachesTheTweenThatReusesItsSlot) {
     const TweenHandle first = Tweens::MoveX(cube, 10, 1);
     first.Kill();
     const TweenHandle second = Tweens::MoveY(cube, 10, 1);
-    ASSERT_EQ(first.slot(), second.slot());
+    ASSERT_EQ(first.id().index, second.id().index);
 
     first.Kill();
     first.Complete();
