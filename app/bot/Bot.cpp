@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/bot/ScreenPoints.h"
 #include "game/core/GameController.h"
+#include "game/input/TapPoints.h"
 #include "game/levels/LevelController.h"
 #include "game/puzzle/Slot.h"
 #include "game/puzzle/SlotController.h"
@@ -123,7 +123,7 @@ bool Bot::PressLevelEndButton() {
     }
     if (!_levelEndSince) _levelEndSince = Now();
     if (IsPressable(button) && Now() - *_levelEndSince >= _pace.beforeContinue) {
-        Press(ButtonScreenPoint(*button));
+        Press(game::ButtonScreenPoint(*button));
         _levelEndSince.reset();
     }
     return true;
@@ -173,7 +173,7 @@ void Bot::Play(game::SlotController& board) {
 
 void Bot::TapSlot(const game::SlotController& board, int index) {
     const game::Slot* slot = board.Slots()[static_cast<std::size_t>(index)];
-    if (const auto point = SlotScreenPoint(*slot)) Press(*point);
+    if (const auto point = game::SlotScreenPoint(*slot)) Press(*point);
 }
 
 bool Bot::PressUndo(const game::SlotController& board) {
@@ -183,7 +183,7 @@ bool Bot::PressUndo(const game::SlotController& board) {
     const game::AssistController* assist = game::AssistController::Instance();
     const engine::Button* button = assist ? assist->UndoButton() : nullptr;
     if (_moves.empty() || !IsPressable(button)) return false;
-    Press(ButtonScreenPoint(*button));
+    Press(game::ButtonScreenPoint(*button));
     _takenBack.push_back(_moves.back());
     _moves.pop_back();
     ++_current->undos;
@@ -194,7 +194,7 @@ void Bot::PressAddBlocks() {
     const game::UIController* ui = game::UIController::Instance();
     const engine::Button* button = ui ? ui->AddBlockButton.Get() : nullptr;
     if (!IsPressable(button)) return;
-    Press(ButtonScreenPoint(*button));
+    Press(game::ButtonScreenPoint(*button));
     ++_current->addBlockPresses;
     _movesWithoutProgress = 0;
 }

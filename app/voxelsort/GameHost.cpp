@@ -1,9 +1,9 @@
 #include "app/voxelsort/GameHost.h"
 
 #include "app/bot/Bot.h"
-#include "app/bot/ScreenPoints.h"
 #include "game/core/GameController.h"
 #include "game/core/SaveLoadController.h"
+#include "game/input/TapPoints.h"
 #include "game/levels/LevelController.h"
 #include "game/puzzle/Slot.h"
 #include "game/puzzle/SlotController.h"
@@ -43,7 +43,7 @@ std::optional<engine::Vector2> GameHost::SlotScreenPoint(int index) {
     if (!board) return std::nullopt;
     const auto slots = board->Slots();
     if (index < 0 || index >= static_cast<int>(slots.size())) return std::nullopt;
-    return bot::SlotScreenPoint(*slots[static_cast<std::size_t>(index)]);
+    return game::SlotScreenPoint(*slots[static_cast<std::size_t>(index)]);
 }
 
 std::optional<engine::Vector2> GameHost::UiElementCenter(const std::string& name) {

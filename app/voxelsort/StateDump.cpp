@@ -5,6 +5,7 @@
 #include "game/feedback/CameraController.h"
 #include "game/feedback/StarController.h"
 #include "game/feedback/Tutorial.h"
+#include "game/input/KeyboardPlay.h"
 #include "game/puzzle/Block.h"
 #include "game/puzzle/Slot.h"
 #include "game/puzzle/SlotController.h"
@@ -140,6 +141,9 @@ nlohmann::ordered_json StateDump::Take() {
     out["levelText"] = ui && ui->levelText ? nlohmann::json(ui->levelText->text) : nlohmann::json(nullptr);
     out["slots"] = Board(board);
     out["selected"] = Selected(board);
+    const auto* keys = game::KeyboardPlay::Instance();
+    const std::optional<int> focus = keys ? keys->Focus() : std::nullopt;
+    out["focus"] = focus ? nlohmann::json(*focus) : nlohmann::json(nullptr);
     out["finished"] = board ? board->IsFinished() : false;
     out["inputRestricted"] = board ? board->IsInputRestricted() : false;
     const int paid = model ? model->ActivatedVoxelCount() : 0;

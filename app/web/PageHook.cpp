@@ -7,6 +7,7 @@
 #include "app/runner/RunnerHost.h"
 #include "app/web/BrowserDriver.h"
 #include "app/web/FrameStats.h"
+#include "game/input/PlayerCommands.h"
 #include "platform/engine/Screen.h"
 
 namespace {
@@ -30,6 +31,15 @@ EM_JS(void, voxelsort_install_hook, (), {
         state: () => text(_voxelsort_hook_state()),
         slotPoint: (index) => JSON.parse(text(_voxelsort_hook_slot_point(index))),
         stats: () => JSON.parse(text(_voxelsort_hook_stats())),
+        tapSlot: (index) => text(_voxelsort_hook_tap_slot(index)),
+        press: (control) => {
+            const length = lengthBytesUTF8(control) + 1;
+            const pointer = _malloc(length);
+            stringToUTF8(control, pointer, length);
+            const pressed = _voxelsort_hook_press(pointer) !== 0;
+            _free(pointer);
+            return pressed;
+        },
     };
 });
 
@@ -56,6 +66,15 @@ EMSCRIPTEN_KEEPALIVE const char* voxelsort_hook_stats() {
                                {"frameMsMedian", gStats->Median()},
                                {"frameMsP95", gStats->P95()}}
                     .dump());
+}
+
+// What a key does, for the page's own controls: the slot's tap, or a click on a button a tap would reach.
+EMSCRIPTEN_KEEPALIVE const char* voxelsort_hook_tap_slot(int index) {
+    return Hand(std::string(game::SlotTapName(game::PlayerCommands::TapSlot(index))));
+}
+
+EMSCRIPTEN_KEEPALIVE int voxelsort_hook_press(const char* control) {
+    return game::PlayerCommands::Press(std::string_view(control)) ? 1 : 0;
 }
 
 }  // extern "C"

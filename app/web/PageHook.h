@@ -16,6 +16,9 @@ class FrameStats;
 //   state()       the game's state as the same JSON text as the headless dump
 //   slotPoint(i)  the centre of slot i's tap target in CSS pixels, {x, y}, or null
 //   stats()       {frames, frameMsMedian, frameMsP95}: the CPU time of the game's own frame work
+//   tapSlot(i)    taps slot i in board order as the keys do: "tapped", or why not ("no-slot",
+//                 "finished", "restricted", "covered")
+//   press(name)   clicks the button named as in the dump's ui.layout when a tap would reach it; true if so
 class PageHook {
 public:
     static void Install(runner::RunnerHost& host, BrowserDriver& driver, const FrameStats& stats);

@@ -60,15 +60,6 @@ SceneObject& BoxOf(SceneObject& label) {
     return box;
 }
 
-std::string PathBelowCanvas(const SceneObject& object) {
-    std::string path = object.name();
-    for (const engine::Transform* t = object.transform().parent(); t && !IsCanvas(t->sceneObject());
-         t = t->parent()) {
-        path = t->sceneObject().name() + "/" + path;
-    }
-    return path;
-}
-
 bool IsOpaquePanel(const engine::Graphic& graphic) {
     const auto* image = dynamic_cast<const engine::Image*>(&graphic);
     return image && image->sprite.empty() && image->drawColor().a >= 0.999f;
@@ -108,6 +99,15 @@ const engine::Text* ReadableLabel(const engine::Graphic& graphic) {
 }
 
 }  // namespace
+
+std::string PathBelowCanvas(const SceneObject& object) {
+    std::string path = object.name();
+    for (const engine::Transform* t = object.transform().parent(); t && !IsCanvas(t->sceneObject());
+         t = t->parent()) {
+        path = t->sceneObject().name() + "/" + path;
+    }
+    return path;
+}
 
 std::vector<ScreenText> VisibleTexts() {
     const std::vector<Drawn> drawn = DrawnGraphics();

@@ -5,6 +5,10 @@
 
 #include "platform/ui/UiRect.h"
 
+namespace engine {
+class SceneObject;
+}
+
 namespace game {
 
 // One control a player reads or taps, where it is on the screen now.
@@ -20,6 +24,8 @@ struct ScreenControl {
 // is reported as that box, with its icon. A control counts when part of it lies on the screen and no
 // opaque panel drawn after it covers all of it.
 std::vector<ScreenControl> VisibleControls();
+// An object's path below its canvas, as controls are named: "HUD/Assist/UndoButton".
+std::string PathBelowCanvas(const engine::SceneObject& object);
 
 // One label a player can read now.
 struct ScreenText {

@@ -145,6 +145,23 @@ TEST_F(PlayScriptTest, ASelectLiftsAndASecondTapMovesTheRunThenTapsWaitAWhile) {
     EXPECT_EQ(run.dumps[4]["inputRestricted"], false);
 }
 
+// The digit keys count slots as tap-slot does, from 1; the ring comes with the first key.
+TEST_F(PlayScriptTest, DigitKeysMakeTheSameMoveAsTapsAndTheRingFollows) {
+    const Move move = MoveWhere(PlainMove, "move onto a matching top");
+    const auto key = [](int slot) { return "key " + std::to_string(slot + 1) + "\n"; };
+    GameRun run = Play(std::string(kOnBoard) + "dump\n" + key(move.from) + "wait 0.1\ndump\n" + key(move.to) +
+                       "dump\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.dumps.size(), 3u);
+    EXPECT_EQ(run.dumps[0]["focus"], nullptr) << "no ring before a key";
+    EXPECT_EQ(run.dumps[1]["selected"], move.from);
+    EXPECT_EQ(run.dumps[1]["focus"], move.from);
+    EXPECT_EQ(run.dumps[1]["haptics"], json({"preset LightImpact"}));
+    EXPECT_EQ(BoardOf(run.dumps[2]), AfterMove(BoardOf(run.dumps[0]), move));
+    EXPECT_EQ(run.dumps[2]["focus"], move.to);
+    EXPECT_EQ(run.dumps[2]["haptics"], json({"preset RigidImpact"}));
+}
+
 TEST_F(PlayScriptTest, ATapOnTheSelectedSlotPutsItsRunBack) {
     const Move move = MoveWhere(PlainMove, "slot with blocks");
     GameRun run =

@@ -2,7 +2,6 @@
 
 #include "EngineFixture.h"
 #include "app/bot/Bot.h"
-#include "app/bot/ScreenPoints.h"
 #include "game/core/GameController.h"
 #include "game/core/ZastelKalvex.h"
 #include "game/feedback/CameraController.h"
@@ -10,14 +9,15 @@
 #include "game/feedback/StarController.h"
 #include "game/feedback/Tutorial.h"
 #include "game/input/InputController.h"
+#include "game/input/TapPoints.h"
 #include "game/levels/LevelController.h"
 #include "game/puzzle/Slot.h"
 #include "game/puzzle/SlotController.h"
 #include "game/ui/Storage.h"
 #include "game/ui/UIButtonController.h"
 #include "game/ui/UIController.h"
-#include "platform/engine/SceneObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/SceneObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Button.h"
@@ -87,7 +87,7 @@ TEST_F(MainSceneTest, EverySlotTakesATapAtItsScreenPoint) {
         game::SlotController* board = Board();
         ASSERT_TRUE(board);
         for (game::Slot* slot : board->Slots()) {
-            const auto point = bot::SlotScreenPoint(*slot);
+            const auto point = game::SlotScreenPoint(*slot);
             ASSERT_TRUE(point) << slot->sceneObject().Path();
             EXPECT_GT(point->x, 0);
             EXPECT_LT(point->x, engine::Screen::width());

@@ -1,4 +1,4 @@
-#include "app/bot/ScreenPoints.h"
+#include "game/input/TapPoints.h"
 
 #include "game/puzzle/Slot.h"
 #include "platform/engine/Camera.h"
@@ -8,9 +8,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 
-namespace bot {
+namespace game {
 
-std::optional<engine::Vector2> SlotScreenPoint(const game::Slot& slot) {
+std::optional<engine::Vector2> SlotScreenPoint(const Slot& slot) {
     const engine::Camera* camera = engine::Camera::main();
     if (!camera) return std::nullopt;
     const engine::Transform& transform = slot.transform();
@@ -29,4 +29,4 @@ engine::Vector2 ButtonScreenPoint(const engine::Button& button) {
                 : engine::Vector2{button.transform().position().x, button.transform().position().y};
 }
 
-}  // namespace bot
+}  // namespace game
