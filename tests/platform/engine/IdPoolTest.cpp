@@ -53,6 +53,8 @@ TEST(IdPoolTest, PoolsOfOneSourceNeverShareAGeneration) {
     EXPECT_FALSE(routines.Valid(object)) << "an id of one pool means nothing to another";
 }
 
+// Needs a child process to die in; the web build's test runner has none.
+#if GTEST_HAS_DEATH_TEST
 TEST(IdPoolDeathTest, TheProgramEndsWhenEveryGenerationIsSpentRatherThanReuseOne) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     GenerationSource nearlySpent(UINT32_MAX);
@@ -60,6 +62,7 @@ TEST(IdPoolDeathTest, TheProgramEndsWhenEveryGenerationIsSpentRatherThanReuseOne
     EXPECT_EQ(pool.Acquire().generation, UINT32_MAX) << "the last generation is still handed out";
     EXPECT_DEATH(pool.Acquire(), "Every id generation has been handed out");
 }
+#endif
 
 }  // namespace
 }  // namespace engine
