@@ -33,11 +33,27 @@ mergeInto(LibraryManager.library, {
       storage.folder = folder;
       storage.stored = new Map();
       FS.mkdirTree(folder);
+      storage.connect(1);
+    },
+
+    // A browser may fail an open now and then; only one that refuses every try plays without saving.
+    kOpenAttempts: 3,
+    kOpenRetryMs: 250,
+
+    connect: (attempt) => {
+      const storage = VoxelsortStorage;
+      const refused = (error) => {
+        if (attempt < storage.kOpenAttempts) {
+          setTimeout(() => storage.connect(attempt + 1), storage.kOpenRetryMs);
+        } else {
+          storage.report(storage.kRefused, storage.describe(error));
+        }
+      };
       let request;
       try {
-        request = indexedDB.open(folder, storage.kVersion);
+        request = indexedDB.open(storage.folder, storage.kVersion);
       } catch (error) {
-        return storage.report(storage.kRefused, storage.describe(error));
+        return refused(error);
       }
       request.onupgradeneeded = () => {
         const db = request.result;
@@ -51,7 +67,7 @@ mergeInto(LibraryManager.library, {
       };
       request.onerror = (event) => {
         event.preventDefault();
-        storage.report(storage.kRefused, storage.describe(request.error));
+        refused(request.error);
       };
     },
 

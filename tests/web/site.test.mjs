@@ -157,7 +157,9 @@ test('a browser that refuses its storage still plays and says so once', async ()
   try {
     const page = await browser.newPage(kPhone);
     await page.addInitScript(() => {
+      window.opensRefused = 0;
       IDBFactory.prototype.open = () => {
+        window.opensRefused += 1;
         throw new DOMException('The user denied permission to access the database.', 'SecurityError');
       };
     });
@@ -180,6 +182,7 @@ test('a browser that refuses its storage still plays and says so once', async ()
     const dump = await state(page);
     assert.match(dump.storage, /^not saving: the browser refuses its storage \(SecurityError/);
     assert.ok(noticeShown(dump), 'the screen says that progress is not being saved');
+    assert.equal(await page.evaluate(() => window.opensRefused), 3, 'asked again before giving up, and no more');
     await picture(page, 'web-storage-refused');
     assert.deepEqual(errors, []);
   } finally {
@@ -207,7 +210,7 @@ const storedEntries = (page) => page.evaluate(() => new Promise((resolve, reject
   };
 }));
 
-test('stored progress recovers from a bad entry and from a write that fails once', async () => {
+test('stored progress recovers from an open, an entry and a write that fail once', async () => {
   const faultsProfile = await mkdtemp(join(tmpdir(), 'voxelsort-faults-'));
   let context;
   try {
@@ -235,6 +238,15 @@ test('stored progress recovers from a bad entry and from a write that fails once
       };
     }));
     watch(page);
+    // The game's first open fails, as a busy browser's may: the next one is not refused.
+    await context.addInitScript(() => {
+      if (!location.pathname.endsWith('/')) return;
+      const open = IDBFactory.prototype.open;
+      IDBFactory.prototype.open = function failOnce() {
+        IDBFactory.prototype.open = open;
+        throw new DOMException('The backing store is busy.', 'UnknownError');
+      };
+    });
     await page.goto(site.url);
     await untilReady(page);
     const dump = await state(page);
