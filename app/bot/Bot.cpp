@@ -26,7 +26,8 @@ constexpr int kSelectionPatience = 30;
 constexpr int kMovesPerSlotWithoutProgress = 3;
 
 bool IsShown(const engine::ObjectHandle& object) {
-    return object && object->enabledInHierarchy();
+    const engine::SceneObject* shown = object.Get();
+    return shown && shown->enabledInHierarchy();
 }
 
 bool IsPressable(const engine::Button* button) {

@@ -29,7 +29,8 @@ namespace voxelsort {
 namespace {
 
 bool Active(const engine::ObjectHandle& h) {
-    return h && h->enabledInHierarchy();
+    const engine::SceneObject* object = h.Get();
+    return object && object->enabledInHierarchy();
 }
 
 nlohmann::json Board(game::SlotController* board) {
@@ -138,7 +139,8 @@ nlohmann::ordered_json StateDump::Take() {
         out["paused"] = gc->isGamePaused();
         out["tutorialShown"] = data.HasTutorialShown;
     }
-    out["levelText"] = ui && ui->levelText ? nlohmann::json(ui->levelText->text) : nlohmann::json(nullptr);
+    const engine::Text* levelText = ui ? ui->levelText.Get() : nullptr;
+    out["levelText"] = levelText ? nlohmann::json(levelText->text) : nlohmann::json(nullptr);
     out["slots"] = Board(board);
     out["selected"] = Selected(board);
     const auto* keys = game::KeyboardPlay::Instance();

@@ -79,11 +79,12 @@ bool CameraController::IsBrainBlending() const {
 }
 
 void CameraController::FovShake(float shake, float duration) {
-    if (virtualCameras.empty() || !virtualCameras[0].camera) {
+    engine::VirtualCamera* first = virtualCameras.empty() ? nullptr : virtualCameras[0].camera.Get();
+    if (!first) {
         engine::Debug::LogError("CameraController: FovShake needs a first virtual camera");
         return;
     }
-    engine::VirtualCamera& camera = *virtualCameras[0].camera;
+    engine::VirtualCamera& camera = *first;
     const engine::ComponentHandle<engine::VirtualCamera> handle(&camera);
     const float half = duration * 0.5f;
     TweenFieldOfView(camera, shake, half).OnComplete([handle, half] {

@@ -8,7 +8,7 @@ namespace game {
 
 void HapticFeedbackController::OnStart() {
     _gameController = GameController::Request();
-    if (_gameController && _gameController->GetGameData().hapticMuted) {
+    if (const GameController* game = _gameController.Get(); game && game->GetGameData().hapticMuted) {
         mute = true;
         StopContinuesHaptic();
     }
@@ -63,7 +63,7 @@ void HapticFeedbackController::MuteHaptic() {
     mute = !mute;
     // Kept in the record like the sound toggle, so the choice outlives the run (saved at the next save
     // moment).
-    if (_gameController) _gameController->GetGameData().hapticMuted = mute;
+    if (GameController* game = _gameController.Get()) game->GetGameData().hapticMuted = mute;
     if (mute) StopContinuesHaptic();
 }
 

@@ -45,8 +45,8 @@ void MoneyParticleController::StartBurst(engine::Transform& objectTransform, con
         return;
     }
     // Only icons that fly can credit it.
-    if (burst->isLevelReward && burstCount > 0 && _gameController)
-        _gameController->ExpectLevelReward(burst->moneyToGetCount);
+    GameController* game = _gameController.Get();
+    if (burst->isLevelReward && burstCount > 0 && game) game->ExpectLevelReward(burst->moneyToGetCount);
     const engine::ComponentHandle<MoneyParticleController> self(this);
     for (int i = 0; i < burstCount; ++i) {
         const engine::Vector3 direction = GetRandomDirection();
@@ -60,7 +60,8 @@ void MoneyParticleController::StartBurst(engine::Transform& objectTransform, con
             .SpeedBased()
             .OnComplete([self, icon, burst] {
                 MoneyParticleController* controller = self.Get();
-                if (controller && icon) controller->FlyToHolder(*icon, burst);
+                engine::SceneObject* flying = icon.Get();
+                if (controller && flying) controller->FlyToHolder(*flying, burst);
             });
     }
 }
@@ -75,7 +76,8 @@ void MoneyParticleController::FlyToHolder(engine::SceneObject& clone, const std:
     engine::Tweens::Move(clone.transform(), holder->transform().position(), kFlightSeconds)
         .OnComplete([self, icon, burst] {
             MoneyParticleController* controller = self.Get();
-            if (controller && icon) controller->Arrive(*icon, *burst);
+            engine::SceneObject* arrived = icon.Get();
+            if (controller && arrived) controller->Arrive(*arrived, *burst);
         });
 }
 
@@ -111,11 +113,13 @@ void MoneyParticleController::BounceMoneyHolder() {
     engine::Tweens::Scale(parent->transform(), engine::Vector3::one() * kBounceScale, kBounceSeconds)
         .WithEase(engine::Ease::Linear)
         .OnComplete([counter] {
-            if (!counter) return;
-            engine::Tweens::Scale(counter->transform(), engine::Vector3::one(), kBounceSeconds)
+            engine::SceneObject* holder = counter.Get();
+            if (!holder) return;
+            engine::Tweens::Scale(holder->transform(), engine::Vector3::one(), kBounceSeconds)
                 .WithEase(engine::Ease::Linear)
                 .OnComplete([counter] {
-                    if (counter) counter->transform().SetLocalScale(engine::Vector3::one());
+                    if (engine::SceneObject* settled = counter.Get())
+                        settled->transform().SetLocalScale(engine::Vector3::one());
                     if (UIController* ui = UIController::Instance()) ui->SetMoneyText();
                 });
         });

@@ -23,7 +23,7 @@ void SoundController::OnStart() {
         levels->onLevelLoaded.AddListener(this, &SoundController::StopAllAudioSource);
     }
     _gameController = GameController::Request();
-    if (_gameController && _gameController->GetGameData().audioMuted) {
+    if (const GameController* game = _gameController.Get(); game && game->GetGameData().audioMuted) {
         mute = true;
         StopAllAudioSource();
     }
@@ -46,7 +46,7 @@ engine::AudioSource* SoundController::PlayLoopAudio(std::shared_ptr<const engine
 
 void SoundController::MuteAudio() {
     mute = !mute;
-    if (_gameController) _gameController->GetGameData().audioMuted = mute;
+    if (GameController* game = _gameController.Get()) game->GetGameData().audioMuted = mute;
     if (mute) StopAllAudioSource();
 }
 

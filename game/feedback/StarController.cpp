@@ -7,8 +7,8 @@
 namespace game {
 
 void StarController::SetStars(int count) {
-    for (const auto& star : _stars) {
-        if (star) star->SetOutline();
+    for (const auto& handle : _stars) {
+        if (Star* star = handle.Get()) star->SetOutline();
     }
     const int available = static_cast<int>(_stars.size());
     if (count > available) {
@@ -33,8 +33,8 @@ std::vector<StarState> StarController::states() const {
 }
 
 void StarController::ResetStars() {
-    for (const auto& star : _stars) {
-        if (star) star->ResetStar();
+    for (const auto& handle : _stars) {
+        if (Star* star = handle.Get()) star->ResetStar();
     }
 }
 

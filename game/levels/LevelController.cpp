@@ -131,7 +131,10 @@ void LevelController::Build(const engine::AssetRef<LevelData>& levelData) {
 
 engine::Routine LevelController::LoadLevel(engine::AssetRef<LevelData> levelData) {
     _currentLevelData = levelData;
-    const engine::SceneObject& root = levelData->levelObject->sceneObject();
+    // The level was accepted, so its template is there; a template gone since is logged and not built.
+    const LevelObject* levelTemplate = levelData->levelObject.Checked();
+    if (!levelTemplate) co_return;
+    const engine::SceneObject& root = levelTemplate->sceneObject();
     engine::SceneObject& level = engine::SceneObject::Create(root.name());
     _currentLevelObject = level.handle();
     engine::Clone(root, &level.transform());

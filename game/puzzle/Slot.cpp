@@ -78,15 +78,20 @@ std::optional<std::string> Slot::FindDataFault() const {
 
 void Slot::SetBlockPositions() {
     _blockPositions.clear();
-    const engine::Vector3 base = _blockHolder->transform().position();
-    const engine::Vector3 forward = _slotController->transform().forward();
+    const engine::SceneObject* holder = _blockHolder.Checked();
+    const SlotController* controller = _slotController.Checked();
+    if (!holder || !controller) return;
+    const engine::Vector3 base = holder->transform().position();
+    const engine::Vector3 forward = controller->transform().forward();
     for (int i = 0; i < _maxBlockCount; ++i)
         _blockPositions.push_back(base + forward * (_spacing * static_cast<float>(i)));
 }
 
 void Slot::InstantiateBlocks(int blockCount, bool playAnimation) {
+    const Block* blockTemplate = _blockTemplate.Checked();
+    if (!blockTemplate) return;
     for (int i = 0; i < blockCount; ++i) {
-        Block* block = engine::Clone(_blockTemplate->sceneObject()).Find<Block>();
+        Block* block = engine::Clone(blockTemplate->sceneObject()).Find<Block>();
         const int k = engine::Random::Range(0, static_cast<int>(_blockColors.size()));
         block->Initialize(_blockColors[static_cast<std::size_t>(k)]);
         block->SetSymbol(k, SymbolsShown());
@@ -96,20 +101,24 @@ void Slot::InstantiateBlocks(int blockCount, bool playAnimation) {
 }
 
 void Slot::AddBlock(Block& block) {
+    engine::SceneObject* holder = _blockHolder.Checked();
+    const SlotController* controller = _slotController.Checked();
+    if (!holder || !controller) return;
     _blocks.emplace_back(&block);
     engine::Transform& t = block.transform();
-    t.SetParent(&_blockHolder->transform(), true);
+    t.SetParent(&holder->transform(), true);
     t.SetPosition(_blockPositions[static_cast<std::size_t>(BlockCount() - 1)]);
-    t.SetRotation(_slotController->transform().rotation());
+    t.SetRotation(controller->transform().rotation());
     TryToClearSlot();
 }
 
 std::vector<Block*> Slot::GetTopColumn() const {
     std::vector<Block*> column;
     const Block* top = TopBlock();
+    if (!top) return column;
     for (auto it = _blocks.rbegin(); it != _blocks.rend(); ++it) {
         Block* block = it->Get();
-        if (!SameColor(block->Color(), top->Color())) break;
+        if (!block || !SameColor(block->Color(), top->Color())) break;
         column.push_back(block);
     }
     std::reverse(column.begin(), column.end());
@@ -158,9 +167,10 @@ std::vector<Block*> Slot::SendBlocksTo(Slot& targetSlot) {
     }
     std::reverse(moved.begin(), moved.end());
     targetSlot.TakeBlocksFrom(*this, moved);
-    _slotController->RestrictInput();
+    SlotController* controller = _slotController.Checked();
+    if (controller) controller->RestrictInput();
     if (auto* haptics = HapticFeedbackController::Instance()) haptics->VibrateRigid();
-    if (n > 0) _slotController->onDrop.Raise();
+    if (controller && n > 0) controller->onDrop.Raise();
     return moved;
 }
 
@@ -192,31 +202,36 @@ void Slot::ShowRefusal() {
 }
 
 void Slot::TakeBlocksFrom(Slot& /*sourceSlot*/, const std::vector<Block*>& blocks) {
+    engine::SceneObject* holder = _blockHolder.Checked();
+    if (!holder) return;
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         Block* block = blocks[i];
         _blocks.emplace_back(block);
-        block->transform().SetParent(&_blockHolder->transform(), true);
+        block->transform().SetParent(&holder->transform(), true);
         const auto p = _blocks.size() - 1;
         block->Jump(_blockPositions[p], (static_cast<float>(i) + 5.0f) * 1.2f);
         block->SetOutline(false);
     }
     TryToClearSlot();
-    _slotController->CheckForLoss();
+    if (SlotController* controller = _slotController.Checked()) controller->CheckForLoss();
 }
 
 bool Slot::IsClearing() const {
     if (BlockCount() < _maxBlockCount) return false;
     const Block* top = TopBlock();
-    for (const auto& block : _blocks) {
-        if (!SameColor(block->Color(), top->Color())) return false;
+    for (const auto& handle : _blocks) {
+        const Block* block = handle.Get();
+        if (!block || !top || !SameColor(block->Color(), top->Color())) return false;
     }
     return true;
 }
 
 void Slot::TryToClearSlot() {
     if (!IsClearing()) return;
-    _slotController->RestrictInput();
-    _slotController->DropHistory();
+    if (SlotController* controller = _slotController.Checked()) {
+        controller->RestrictInput();
+        controller->DropHistory();
+    }
     CallLater(&Slot::ClearSlot, kClearDelay);
 }
 
@@ -236,8 +251,10 @@ void Slot::ClearSlot() {
 
 void Slot::AddRandomBlocks(int count) {
     InstantiateBlocks(std::clamp(count, 0, std::max(EmptyBlockCount(), 0)), true);
-    _slotController->CheckForLoss();
-    _slotController->RestrictInput();
+    SlotController* controller = _slotController.Checked();
+    if (!controller) return;
+    controller->CheckForLoss();
+    controller->RestrictInput();
 }
 
 }  // namespace game

@@ -45,14 +45,14 @@ engine::Vector3 VoxelModel::RestingPosition(const engine::Transform& voxel) cons
 void VoxelModel::SetVoxels() {
     engine::SceneObject* holder = _meshHolder.Get();
     if (!holder) return;
-    for (engine::SceneObject* voxel : Pieces()) {
+    std::vector<engine::SceneObject*> pieces = Pieces();
+    std::stable_sort(pieces.begin(), pieces.end(), [](const engine::SceneObject* a, const engine::SceneObject* b) {
+        return a->transform().position().y < b->transform().position().y;
+    });
+    for (engine::SceneObject* voxel : pieces) {
         _voxels.push_back(voxel->handle());
         voxel->SetEnabled(false);
     }
-    std::stable_sort(_voxels.begin(), _voxels.end(),
-                     [](const engine::ObjectHandle& a, const engine::ObjectHandle& b) {
-                         return a->transform().position().y < b->transform().position().y;
-                     });
     holder->SetEnabled(true);
 }
 
@@ -66,7 +66,9 @@ void VoxelModel::OnUpdate() {
 void VoxelModel::ActivateVoxels(int count) {
     const int n = std::clamp(count, 0, static_cast<int>(_voxels.size()));
     for (int i = 0; i < n; ++i) {
-        engine::SceneObject* voxel = _voxels[static_cast<std::size_t>(i)].Get();
+        // The model's own pieces; one gone is a fault, logged and skipped.
+        engine::SceneObject* voxel = _voxels[static_cast<std::size_t>(i)].Checked();
+        if (!voxel) continue;
         voxel->SetEnabled(true);
         _activatedVoxels.push_back(voxel->handle());
         AnimateVoxel(voxel->transform(), static_cast<float>(i) * kVoxelStagger);
@@ -104,7 +106,8 @@ void VoxelModel::Rotate() {
 
 void VoxelModel::Complete() {
     for (const engine::ObjectHandle& handle : _voxels) {
-        engine::SceneObject* voxel = handle.Get();
+        engine::SceneObject* voxel = handle.Checked();
+        if (!voxel) continue;
         voxel->SetEnabled(true);
         _activatedVoxels.push_back(handle);
         AnimateVoxel(voxel->transform(), 0);

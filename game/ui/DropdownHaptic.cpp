@@ -23,14 +23,16 @@ void DropdownHaptic::OnAfterUpdate() {
 
 void DropdownHaptic::SetHapticSprite() {
     engine::SceneObject* mark = hapticImage.Get();
-    if (mark && _hapticController) mark->SetEnabled(!_hapticController->mute);
+    const HapticFeedbackController* haptics = _hapticController.Get();
+    if (mark && haptics) mark->SetEnabled(!haptics->mute);
 }
 
 void DropdownHaptic::ToggleHaptic() {
-    if (!_hapticController) return;
+    HapticFeedbackController* haptics = _hapticController.Get();
+    if (!haptics) return;
     // Played before the flip: turning vibration off still buzzes, turning it on does not.
-    _hapticController->VibrateSelection();
-    _hapticController->MuteHaptic();
+    haptics->VibrateSelection();
+    haptics->MuteHaptic();
     SetHapticSprite();
 }
 

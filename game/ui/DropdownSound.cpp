@@ -29,13 +29,14 @@ engine::Routine DropdownSound::SetUp() {
 void DropdownSound::SetSoundSprite() {
     engine::Button* button = _soundButton.Get();
     engine::Image* image = button ? ImageOf(*button) : nullptr;
-    if (!image || !_soundController) return;
-    image->sprite = _soundController->mute ? _soundOff : _soundOn;
+    const SoundController* sound = _soundController.Get();
+    if (!image || !sound) return;
+    image->sprite = sound->mute ? _soundOff : _soundOn;
 }
 
 void DropdownSound::ToggleSound() {
     if (HapticFeedbackController* haptics = HapticFeedbackController::Instance()) haptics->VibrateSelection();
-    if (_soundController) _soundController->MuteAudio();
+    if (SoundController* sound = _soundController.Get()) sound->MuteAudio();
     SetSoundSprite();
 }
 

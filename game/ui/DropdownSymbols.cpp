@@ -16,13 +16,15 @@ void DropdownSymbols::OnStart() {
 
 void DropdownSymbols::SetSymbolsSprite() {
     engine::SceneObject* mark = _onMark.Get();
-    if (mark && _preferences) mark->SetEnabled(_preferences->symbols());
+    const PreferencesController* preferences = _preferences.Get();
+    if (mark && preferences) mark->SetEnabled(preferences->symbols());
 }
 
 void DropdownSymbols::ToggleSymbols() {
-    if (!_preferences) return;
+    PreferencesController* preferences = _preferences.Get();
+    if (!preferences) return;
     if (auto* haptics = HapticFeedbackController::Instance()) haptics->VibrateSelection();
-    _preferences->SetSymbols(!_preferences->symbols());
+    preferences->SetSymbols(!preferences->symbols());
     SetSymbolsSprite();
 }
 

@@ -24,13 +24,13 @@ void UIButtonController::OnStart() {
 
 void UIButtonController::ContinueButton() {
     if (HapticFeedbackController* haptics = HapticFeedbackController::Instance()) haptics->VibrateSelection();
-    if (_uiController) _uiController->IncreaseLevel();
+    if (UIController* ui = _uiController.Get()) ui->IncreaseLevel();
     if (engine::Button* button = continueButton.Get()) button->enabled = false;
 }
 
 void UIButtonController::RestartLevel() {
     if (HapticFeedbackController* haptics = HapticFeedbackController::Instance()) haptics->VibrateSelection();
-    if (_uiController) _uiController->RestartLevel();
+    if (UIController* ui = _uiController.Get()) ui->RestartLevel();
     if (engine::Button* button = restartButton.Get()) button->enabled = false;
 }
 

@@ -67,8 +67,8 @@ void UIController::OnFail() {
 }
 
 void UIController::OnLevelLoaded() {
-    if (Storage* storage = Storage::Instance(); storage && storage->confetti) {
-        storage->confetti->sceneObject().SetEnabled(false);
+    if (Storage* storage = Storage::Instance()) {
+        if (engine::ParticleSystem* confetti = storage->confetti.Get()) confetti->sceneObject().SetEnabled(false);
     }
     SetObjectActive(inGameUIObjects, true);
     SetObjectActive(levelEndUIObjects, false);
@@ -114,8 +114,9 @@ void UIController::FadeAndChangeLevel(void (GameController::*change)()) {
 
 void UIController::SetMoneyText() {
     engine::Text* label = moneyText.Get();
-    if (!label || !_gameController) return;
-    label->SetKey("hud.money", {{"money", std::to_string(_gameController->GetGameData().money)}});
+    const GameController* game = _gameController.Get();
+    if (!label || !game) return;
+    label->SetKey("hud.money", {{"money", std::to_string(game->GetGameData().money)}});
 }
 
 void UIController::MuteHaptic() {
@@ -131,8 +132,9 @@ void UIController::SetStars(int count) {
 
 void UIController::SetLevelName() {
     engine::Text* label = levelText.Get();
-    if (!label || !_gameController) return;
-    label->SetKey("hud.level", {{"level", std::to_string(_gameController->GetGameData().level + 1)}});
+    const GameController* game = _gameController.Get();
+    if (!label || !game) return;
+    label->SetKey("hud.level", {{"level", std::to_string(game->GetGameData().level + 1)}});
 }
 
 void UIController::DisableInGameUI() {

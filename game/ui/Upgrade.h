@@ -71,13 +71,14 @@ private:
 template <class T>
 void Upgrade<T>::OnStart() {
     _gameController = GameController::Request();
-    if (_gameController) _gameController->onMoneyChanged.AddListener(this, &Upgrade::SetUI);
+    if (GameController* game = _gameController.Get()) game->onMoneyChanged.AddListener(this, &Upgrade::SetUI);
     _upgradeController = UpgradeController::Request();
-    if (_upgradeController) _upgradeController->OnUpgrade.AddListener(this, &Upgrade::SetUI);
+    if (UpgradeController* upgrades = _upgradeController.Get()) upgrades->OnUpgrade.AddListener(this, &Upgrade::SetUI);
     _upgradeUI = Find<UpgradeUI>();
-    if (_upgradeUI) _upgradeUI->AddListenerToBuyButton(this, &Upgrade::IncreaseTierIndex);
+    if (UpgradeUI* ui = _upgradeUI.Get()) ui->AddListenerToBuyButton(this, &Upgrade::IncreaseTierIndex);
     _levelController = LevelController::Request();
-    if (_levelController) _levelController->onLevelLoaded.AddListener(this, &Upgrade::InitializeUpgrade);
+    if (LevelController* levels = _levelController.Get())
+        levels->onLevelLoaded.AddListener(this, &Upgrade::InitializeUpgrade);
     SetBraces();
     SetUI();
 }
@@ -99,28 +100,32 @@ const UpgradeTier<T>* Upgrade<T>::NextTier() const {
 
 template <class T>
 void Upgrade<T>::InitializeUpgrade() {
-    if (_upgradeController) _upgradeController->RaiseUpgradeInitializatonEvent(sceneObject(), _upgradeType);
+    if (UpgradeController* upgrades = _upgradeController.Get())
+        upgrades->RaiseUpgradeInitializatonEvent(sceneObject(), _upgradeType);
 }
 
 template <class T>
 int Upgrade<T>::GetTierIndex() const {
-    if (!_gameController) return 0;
-    return _gameController->GetGameData().UpgradeData.try_emplace(_upgradeName, 0).first->second;
+    GameController* game = _gameController.Get();
+    if (!game) return 0;
+    return game->GetGameData().UpgradeData.try_emplace(_upgradeName, 0).first->second;
 }
 
 template <class T>
 void Upgrade<T>::IncreaseTierIndex() {
-    if (!IsUpgradeAvailable()) return;
-    _gameController->GetGameData().UpgradeData[_upgradeName] += 1;
+    GameController* game = _gameController.Get();
+    if (!game || !IsUpgradeAvailable()) return;
+    game->GetGameData().UpgradeData[_upgradeName] += 1;
     // Already compared with the money held; spending refreshes every upgrade with the new index in place.
-    _gameController->SpendMoney(CurrentTier().Price);
-    if (_upgradeController) _upgradeController->RaiseUpgradeEvent(sceneObject(), _upgradeType);
+    game->SpendMoney(CurrentTier().Price);
+    if (UpgradeController* upgrades = _upgradeController.Get()) upgrades->RaiseUpgradeEvent(sceneObject(), _upgradeType);
 }
 
 template <class T>
 bool Upgrade<T>::IsUpgradeAvailable() const {
     const UpgradeTier<T>* next = IsMaxTierIndex() ? nullptr : NextTier();
-    return next && _gameController && _gameController->GetGameData().money >= next->Price;
+    const GameController* game = _gameController.Get();
+    return next && game && game->GetGameData().money >= next->Price;
 }
 
 template <class T>
@@ -133,7 +138,8 @@ void Upgrade<T>::SetUI() {
 
 template <class T>
 void Upgrade<T>::SetMoneyText() {
-    engine::Text* label = _upgradeUI ? _upgradeUI->MoneyText() : nullptr;
+    UpgradeUI* ui = _upgradeUI.Get();
+    engine::Text* label = ui ? ui->MoneyText() : nullptr;
     if (!label) return;
     const UpgradeTier<T>* next = IsMaxTierIndex() ? nullptr : NextTier();
     if (next)
@@ -144,14 +150,16 @@ void Upgrade<T>::SetMoneyText() {
 
 template <class T>
 void Upgrade<T>::SetBuyText() {
-    engine::Text* label = _upgradeUI ? _upgradeUI->BuyText() : nullptr;
+    UpgradeUI* ui = _upgradeUI.Get();
+    engine::Text* label = ui ? ui->BuyText() : nullptr;
     if (!label) return;
     label->SetKey(IsMaxTierIndex() ? "upgrades.max" : IsUpgradeAvailable() ? "upgrades.buy" : "upgrades.need");
 }
 
 template <class T>
 void Upgrade<T>::SetFillBar() {
-    engine::Image* bar = _upgradeUI ? _upgradeUI->FillBar() : nullptr;
+    UpgradeUI* ui = _upgradeUI.Get();
+    engine::Image* bar = ui ? ui->FillBar() : nullptr;
     if (!bar) return;
     // A single tier has nothing to progress through; it counts as complete rather than 0 / 0.
     bar->fillAmount = MaxTierIndex() > 0
@@ -161,15 +169,17 @@ void Upgrade<T>::SetFillBar() {
 
 template <class T>
 void Upgrade<T>::SetBuyButton() {
-    engine::Button* button = _upgradeUI ? _upgradeUI->BuyButton() : nullptr;
+    UpgradeUI* ui = _upgradeUI.Get();
+    engine::Button* button = ui ? ui->BuyButton() : nullptr;
     if (button) button->interactable = IsUpgradeAvailable();
 }
 
 template <class T>
 void Upgrade<T>::SetBraces() {
     if (MaxTierIndex() < 1) engine::Debug::LogError(_upgradeName + " needs at least two tiers");
-    engine::Image* bar = _upgradeUI ? _upgradeUI->FillBar() : nullptr;
-    engine::RectTransform* brace = _upgradeUI ? _upgradeUI->Brace() : nullptr;
+    UpgradeUI* ui = _upgradeUI.Get();
+    engine::Image* bar = ui ? ui->FillBar() : nullptr;
+    engine::RectTransform* brace = ui ? ui->Brace() : nullptr;
     if (!bar || !brace) return;
     engine::RectTransform& barRect = bar->rectTransform();
     const float width = barRect.size().x;

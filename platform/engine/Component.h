@@ -7,6 +7,7 @@
 
 #include "platform/engine/Handles.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/TypeName.h"
 
 namespace engine {
 
@@ -113,6 +114,13 @@ ComponentHandle<T>::ComponentHandle(const T* component) : _id(component ? compon
 template <class T>
 T* ComponentHandle<T>::Get() const {
     return static_cast<T*>(ResolveComponent(_id));
+}
+
+template <class T>
+T* ComponentHandle<T>::Checked(CallSite caller) const {
+    T* target = Get();
+    if (!target) ReportEmptyHandle("ComponentHandle<" + SimpleTypeNameOf<T>() + ">", caller);
+    return target;
 }
 
 }  // namespace engine

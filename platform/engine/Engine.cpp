@@ -108,4 +108,18 @@ Component* ResolveComponent(PoolId id) {
 
 ObjectHandle::ObjectHandle(const SceneObject* object) : _id(object ? object->id() : PoolId{}) {}
 
+SceneObject* ObjectHandle::Checked(CallSite caller) const {
+    SceneObject* target = Get();
+    if (!target) ReportEmptyHandle("ObjectHandle", caller);
+    return target;
+}
+
+void ReportEmptyHandle(std::string_view handleType, const CallSite& caller) {
+    // The build gives files relative to its own folder; the tree's path reads better.
+    std::string_view file = caller.file;
+    while (file.starts_with("../")) file.remove_prefix(3);
+    Debug::LogError("An empty " + std::string(handleType) + " was reached through in " + caller.function + " (" +
+                    std::string(file) + ":" + std::to_string(caller.line) + ")");
+}
+
 }  // namespace engine

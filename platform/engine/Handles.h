@@ -1,7 +1,9 @@
 #pragma once
 
+#include <string_view>
 #include <type_traits>
 
+#include "platform/engine/CallSite.h"
 #include "platform/engine/PoolId.h"
 
 namespace engine {
@@ -11,6 +13,12 @@ class Component;
 
 SceneObject* ResolveObject(PoolId id);
 Component* ResolveComponent(PoolId id);
+// One error line: a handle of `handleType` was reached through while empty, from `caller`.
+void ReportEmptyHandle(std::string_view handleType, const CallSite& caller);
+
+// Handles give their target two ways, and never by `->`: Get() for a target that may be gone, where
+// an empty handle is an ordinary state; Checked() where it is a fault, which then logs one error line
+// naming the handle's type and the caller. Either way, an empty handle gives nullptr and nothing runs.
 
 // Weak reference to a scene object: reads empty once the object has been destroyed.
 class ObjectHandle {
@@ -20,8 +28,7 @@ public:
     ObjectHandle(const SceneObject* object);  // NOLINT: handles are made from objects everywhere
 
     SceneObject* Get() const { return ResolveObject(_id); }
-    SceneObject* operator->() const { return Get(); }
-    SceneObject& operator*() const { return *Get(); }
+    SceneObject* Checked(CallSite caller = CallSite::Here()) const;
     explicit operator bool() const { return Get() != nullptr; }
     PoolId id() const { return _id; }
     bool operator==(const ObjectHandle& o) const { return _id == o._id; }
@@ -42,8 +49,7 @@ public:
     ComponentHandle(const ComponentHandle<U>& other) : _id(other.id()) {}  // NOLINT
 
     T* Get() const;
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    T* Checked(CallSite caller = CallSite::Here()) const;
     explicit operator bool() const { return Get() != nullptr; }
     PoolId id() const { return _id; }
     bool operator==(const ComponentHandle& o) const { return _id == o._id; }

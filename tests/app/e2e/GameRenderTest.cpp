@@ -173,18 +173,18 @@ TEST_F(GameRenderTest, ALevelInPlayShowsTheHudTheBoardItsBlocksAndTheModelGrowin
     Picture("play");
 
     game::UIController& ui = *game::UIController::Instance();
-    EXPECT_EQ(ui.levelText->text, "Level 10");
+    EXPECT_EQ(ui.levelText.Get()->text, "Level 10");
     struct HudCase {
         const char* name;
         engine::SceneObject& object;
         float coverage;  // the least share of its rectangle it paints
     };
     const HudCase hud[] = {
-        {"level badge", ui.levelText->transform().parent()->sceneObject(), 0.5f},
-        {"level text", ui.levelText->sceneObject(), 0.05f},
-        {"money counter", ui.moneyText->transform().parent()->sceneObject(), 0.5f},
-        {"restart button", ui.restartButton->sceneObject(), 0.5f},
-        {"add-block button", ui.AddBlockButton->sceneObject(), 0.5f},
+        {"level badge", ui.levelText.Get()->transform().parent()->sceneObject(), 0.5f},
+        {"level text", ui.levelText.Get()->sceneObject(), 0.05f},
+        {"money counter", ui.moneyText.Get()->transform().parent()->sceneObject(), 0.5f},
+        {"restart button", ui.restartButton.Get()->sceneObject(), 0.5f},
+        {"add-block button", ui.AddBlockButton.Get()->sceneObject(), 0.5f},
     };
     for (const HudCase& c : hud) {
         SCOPED_TRACE(c.name);
@@ -243,24 +243,24 @@ TEST_F(GameRenderTest, TheWinViewShowsTheFinishedModelTurningInConfettiWithoutTh
     EXPECT_GE(model.pixels(), kWidth * kHeight / 12) << "the win view frames the model large";
     ExpectModelWithin(model);
 
-    engine::ParticleSystem& confetti = *game::Storage::Instance()->confetti;
+    engine::ParticleSystem& confetti = *game::Storage::Instance()->confetti.Get();
     EXPECT_GE(Of(confetti.sceneObject()).pixels(), 100);
 
     // The HUD has gone, so its places are clear of UI; the win screen has not come yet.
     game::UIController& ui = *game::UIController::Instance();
-    const Footprint canvas = Of(ui.levelText->transform().root().sceneObject());
+    const Footprint canvas = Of(ui.levelText.Get()->transform().root().sceneObject());
     for (const engine::Transform* hud :
-         {ui.levelText->transform().parent(), &ui.AddBlockButton->transform()}) {
+         {ui.levelText.Get()->transform().parent(), &ui.AddBlockButton.Get()->transform()}) {
         EXPECT_EQ(canvas.PixelsIn(RectOf(hud->sceneObject())), 0) << hud->sceneObject().Path();
     }
-    EXPECT_FALSE(ui.winScreen->enabledInHierarchy());
+    EXPECT_FALSE(ui.winScreen.Get()->enabledInHierarchy());
 }
 
 TEST_F(GameRenderTest, TheWinScreenRatesThreeStarsWhileTheRewardFliesFromTheModelToTheCounter) {
     OpenOnLevel(0);
     ASSERT_TRUE(PlayToTheWin());
     game::UIController& ui = *game::UIController::Instance();
-    ASSERT_TRUE(PlayUntil([&ui] { return ui.winScreen->enabledInHierarchy(); }, 6));
+    ASSERT_TRUE(PlayUntil([&ui] { return ui.winScreen.Get()->enabledInHierarchy(); }, 6));
     const int reward = game::GameController::Instance()->GetLevelMoney();
     const int moneyBefore = game::GameController::Instance()->GetGameData().money;
     StartDrawing();
@@ -268,7 +268,7 @@ TEST_F(GameRenderTest, TheWinScreenRatesThreeStarsWhileTheRewardFliesFromTheMode
     StepSeconds(kStarsPopped);
     Picture("win-stars");
 
-    ExpectDrawnIn(*ui.winScreen, 0.6f);
+    ExpectDrawnIn(*ui.winScreen.Get(), 0.6f);
     engine::SceneObject& rewardText = Find("Canvas/LevelEnd/WinScreen/Reward");
     EXPECT_EQ(rewardText.Find<engine::Text>()->text, "+" + std::to_string(reward));
     EXPECT_GE(Of(rewardText).pixels(), 200) << "the reward's +N is drawn";
@@ -283,8 +283,8 @@ TEST_F(GameRenderTest, TheWinScreenRatesThreeStarsWhileTheRewardFliesFromTheMode
 
     game::MoneyParticleController& burst = *game::MoneyParticleController::Instance();
     int coins = 0;
-    for (engine::SceneObject* child : ChildrenOf(*burst.canvas)) {
-        if (child->name() != burst.moneyTemplate->name()) continue;
+    for (engine::SceneObject* child : ChildrenOf(*burst.canvas.Get())) {
+        if (child->name() != burst.moneyTemplate.Get()->name()) continue;
         ++coins;
         EXPECT_GE(Of(*child).pixels(), 10) << "a coin in flight is drawn";
     }

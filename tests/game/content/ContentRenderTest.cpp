@@ -128,7 +128,7 @@ TEST_F(ContentRenderTest, ALevelInPlayShowsItsBoardBlocksModelAndHud) {
     StepSeconds(1.5);  // the bot rests, so blocks and voxels settle
     Save("level_in_play");
     const game::UIController* ui = game::UIController::Instance();
-    EXPECT_TRUE(IsShadeOf(PixelOn(*ui->AddBlockButton), engine::Color::FromRgba8(0x3DBE5CFF)));
+    EXPECT_TRUE(IsShadeOf(PixelOn(*ui->AddBlockButton.Get()), engine::Color::FromRgba8(0x3DBE5CFF)));
     int blocksSeen = 0;
     for (const game::Slot* slot : board->Slots()) {
         for (const game::Block* block : slot->Blocks()) {
@@ -149,7 +149,7 @@ TEST_F(ContentRenderTest, TheLargestBoardFitsBetweenTheHudsButtons) {
     StepSeconds(0.5);
     Save("largest_board");
     const game::UIController* ui = game::UIController::Instance();
-    const float buttonsTop = ui->AddBlockButton->Find<engine::RectTransform>()->screenRect().yMax();
+    const float buttonsTop = ui->AddBlockButton.Get()->Find<engine::RectTransform>()->screenRect().yMax();
     for (const game::Slot* slot : board->Slots()) {
         ASSERT_FALSE(slot->Blocks().empty());
         const engine::Vector3 bottom =
@@ -168,14 +168,14 @@ TEST_F(ContentRenderTest, TheWinViewShowsTheFinishedModelThenTheWinScreen) {
     StepSeconds(2);  // the camera's blend to the win view
     Save("win_view");
     const game::UIController* ui = game::UIController::Instance();
-    EXPECT_FALSE(IsShadeOf(PixelOn(*ui->AddBlockButton), engine::Color::FromRgba8(0x3DBE5CFF)))
+    EXPECT_FALSE(IsShadeOf(PixelOn(*ui->AddBlockButton.Get()), engine::Color::FromRgba8(0x3DBE5CFF)))
         << "the HUD is hidden";
     const engine::MeshRenderer* voxel = FrontVoxel();
     ASSERT_TRUE(voxel);
     EXPECT_TRUE(IsShadeOf(PixelAt(voxel->transform().position()), voxel->material.color));
     StepSeconds(3.5);
     Save("win_screen");
-    EXPECT_TRUE(IsShadeOf(PixelOn(*game::UIButtonController::Instance()->continueButton),
+    EXPECT_TRUE(IsShadeOf(PixelOn(*game::UIButtonController::Instance()->continueButton.Get()),
                           engine::Color::FromRgba8(0x3DBE5CFF)));
 }
 

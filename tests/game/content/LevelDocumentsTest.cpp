@@ -63,7 +63,7 @@ TEST_F(ShippedLevelsTest, EveryLevelLoadsAndBuildsItsBoardAndModel) {
         const levels::LevelFacts facts = levels::ReadLevelFacts(*level);
         // Copied without a frame: the board would deal its blocks at the first one, which needs the main
         // scene.
-        engine::SceneObject& copy = engine::Clone(level->levelObject->sceneObject());
+        engine::SceneObject& copy = engine::Clone(level->levelObject.Get()->sceneObject());
         int voxels = 0;
         for (const auto* importer : copy.FindAllInChildren<game::VoxelModelImporter>(true)) {
             models.insert(importer->file);
@@ -86,7 +86,7 @@ TEST_F(ShippedLevelsTest, NeighbouringLevelsBuildDifferentModels) {
     std::string previous;
     for (const auto& level : order->levelOrder) {
         const auto importers =
-            level->levelObject->sceneObject().FindAllInChildren<game::VoxelModelImporter>(true);
+            level->levelObject.Get()->sceneObject().FindAllInChildren<game::VoxelModelImporter>(true);
         ASSERT_EQ(importers.size(), 1u) << level.path;
         EXPECT_NE(importers.front()->file, previous) << level.path;
         previous = importers.front()->file;

@@ -68,11 +68,11 @@ TEST_F(MainSceneTest, HoldsEveryControllerAndShowsTheFirstLevel) {
     EXPECT_TRUE(game::UIButtonController::Instance());
     const game::UIController* ui = game::UIController::Instance();
     ASSERT_TRUE(ui);
-    EXPECT_EQ(ui->levelText->text, "Level 1");
-    EXPECT_EQ(ui->moneyText->text, "x0");
-    EXPECT_TRUE(ui->inGameUIObjects->enabledInHierarchy());
-    EXPECT_FALSE(ui->levelEndUIObjects->enabledInHierarchy());
-    EXPECT_EQ(ui->levelEndFadeImage->alpha(), 0.0f);
+    EXPECT_EQ(ui->levelText.Get()->text, "Level 1");
+    EXPECT_EQ(ui->moneyText.Get()->text, "x0");
+    EXPECT_TRUE(ui->inGameUIObjects.Get()->enabledInHierarchy());
+    EXPECT_FALSE(ui->levelEndUIObjects.Get()->enabledInHierarchy());
+    EXPECT_EQ(ui->levelEndFadeImage.Get()->alpha(), 0.0f);
     ASSERT_TRUE(Board());
     EXPECT_EQ(game::LevelController::Instance()->CurrentLevelObject()->name(), "Level01_Mushroom");
     EXPECT_EQ(Board()->Slots().size(), 4u);
@@ -140,7 +140,7 @@ TEST_F(MainSceneTest, ButtonListenersDoNotGrowOverAHundredLevelChanges) {
         EXPECT_EQ(watched[i]->onClick.listenerCount(), before[i]) << watched[i]->sceneObject().Path();
     }
     EXPECT_EQ(engine->activeScene().rootObjects().size(), roots) << "one level object at a time";
-    EXPECT_EQ(ui->levelText->text, "Level 101");
+    EXPECT_EQ(ui->levelText.Get()->text, "Level 101");
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 

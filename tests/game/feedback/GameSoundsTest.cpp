@@ -26,7 +26,7 @@ protected:
     // The file of the clip playing now, or "" when nothing plays.
     std::string Playing() {
         for (const auto& source : sound().AudioSources) {
-            if (source && source->isPlaying() && source->clip) return source->clip->Name();
+            if (source && source.Get()->isPlaying() && source.Get()->clip) return source.Get()->clip->Name();
         }
         return "";
     }

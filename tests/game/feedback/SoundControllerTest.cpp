@@ -57,7 +57,7 @@ protected:
     // The source that plays `clip`, or null.
     AudioSource* Playing(const std::shared_ptr<const AudioClip>& clip) {
         for (const auto& handle : sound().AudioSources) {
-            if (handle && handle->clip == clip && handle->isPlaying()) return handle.Get();
+            if (handle && handle.Get()->clip == clip && handle.Get()->isPlaying()) return handle.Get();
         }
         return nullptr;
     }
@@ -114,7 +114,7 @@ TEST_F(SoundControllerTest, ABusyPoolGrowsByOneSourcePerClipAndKeepsIt) {
     }
     ASSERT_EQ(sound().AudioSources.size(), 4u);
     for (std::size_t i = 2; i < 4; ++i) {
-        const engine::SceneObject& created = sound().AudioSources[i]->sceneObject();
+        const engine::SceneObject& created = sound().AudioSources[i].Get()->sceneObject();
         EXPECT_EQ(created.name(), "New Audio Source");
         EXPECT_EQ(created.transform().parent(), &Object("Sound").transform());
         EXPECT_EQ(created.transform().localPosition(), engine::Vector3{});

@@ -251,7 +251,7 @@ void BoardFixture::TapSlot(int index) {
 }
 
 void BoardFixture::ClickAddBlock() {
-    Click(*game::UIController::Instance()->AddBlockButton);
+    Click(*game::UIController::Instance()->AddBlockButton.Get());
 }
 
 void BoardFixture::Click(const engine::Button& button) {

@@ -198,7 +198,7 @@ TEST_F(MoveTest, SelectingASlotWhoseBlocksStillHopLandsThemAtOnce) {
         SlotAt(6).transform().position() + engine::Vector3(0, 0, static_cast<float>(run - 1));
     ASSERT_GT(engine::Vector3::Distance(last->transform().position(), place), 0.01f)
         << "the hop is still under way";
-    const engine::ParticleSystem& dust = *last->groundParticle;
+    const engine::ParticleSystem& dust = *last->groundParticle.Get();
     EXPECT_FALSE(dust.isPlaying());
     TapSlot(6);
     ASSERT_EQ(Controller().SelectedSlot(), &SlotAt(6));

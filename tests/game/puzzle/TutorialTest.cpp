@@ -44,7 +44,7 @@ TEST_F(TutorialTest, TheHandShowsAMoveAndThenTheButtonAndThePressEndsItForGood) 
 
     TapSlot(0);
     EXPECT_EQ(Hand().TutorialIndex, 2);
-    const engine::Vector3 button = game::UIController::Instance()->AddBlockButton->transform().position();
+    const engine::Vector3 button = game::UIController::Instance()->AddBlockButton.Get()->transform().position();
     ExpectHandAt({button.x, button.y});
 
     game::GameData& record = game::GameController::Instance()->GetGameData();

@@ -41,7 +41,7 @@ TEST_F(DocumentTest, ASceneDocumentBuildsFieldsReferencesAndBoundCalls) {
     EXPECT_FLOAT_EQ(a->tint.a, 128.0f / 255.0f);
     EXPECT_EQ(a->numbers, (std::vector<int>{4, 5}));
     ASSERT_TRUE(a->target);
-    EXPECT_EQ(a->target->Path(), "B/C");
+    EXPECT_EQ(a->target.Get()->Path(), "B/C");
     Holder* c = a->peers.at(0).Get();
     ASSERT_NE(c, nullptr);
     a->onPoke.Raise();
@@ -165,7 +165,7 @@ TEST_F(DocumentTest, IncludedNodesBuildInPlaceAndTheirObjectsCanBeReferenced) {
     EXPECT_EQ(roots[0]->name(), "Settings");
     EXPECT_EQ(roots[0]->transform().position(), (engine::Vector3{0, 1, 0}));
     ASSERT_TRUE(roots[1]->Find<Holder>()->target);
-    EXPECT_EQ(roots[1]->Find<Holder>()->target->Path(), "Settings/Label");
+    EXPECT_EQ(roots[1]->Find<Holder>()->target.Get()->Path(), "Settings/Label");
 }
 
 TEST_F(DocumentTest, PrefabsAreSharedTemplatesAndDataDocumentsLoadOnce) {

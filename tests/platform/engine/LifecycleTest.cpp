@@ -115,6 +115,33 @@ TEST_F(LifecycleTest, HandlesOfComponentsAndObjectsEmptyAfterDestruction) {
     EXPECT_EQ(recorder.Get(), nullptr);
 }
 
+void ReachThrough(const engine::ComponentHandle<Recorder>& recorder, const engine::ObjectHandle& object) {
+    if (Recorder* r = recorder.Checked()) r->sceneObject().SetName("reached");
+    if (SceneObject* o = object.Checked()) o->SetName("reached");
+}
+
+TEST_F(LifecycleTest, ReachingThroughAnEmptyHandleLogsItsTypeAndTheCallerAndDoesNothing) {
+    SceneObject& o = SceneObject::Create("o");
+    engine::ComponentHandle<Recorder> recorder(&o.AddComponent<Recorder>());
+    engine::ObjectHandle object = o.handle();
+    ReachThrough(recorder, object);
+    EXPECT_TRUE(logs().empty()) << "a handle with its target is no fault";
+    engine::Destroy(o);
+    Step();
+    ClearLog();
+    ReachThrough(recorder, object);
+    ASSERT_EQ(logs().size(), 2u) << "one line a reach";
+    const std::pair<std::size_t, const char*> lines[] = {{0, "ComponentHandle<Recorder>"}, {1, "ObjectHandle"}};
+    for (const auto& [line, type] : lines) {
+        const engine::LogEntry& entry = logs()[line];
+        EXPECT_EQ(entry.type, engine::LogType::Error);
+        EXPECT_NE(entry.message.find(std::string("An empty ") + type + " was reached through in ReachThrough"),
+                  std::string::npos)
+            << entry.message;
+        EXPECT_NE(entry.message.find("tests/platform/engine/LifecycleTest.cpp:"), std::string::npos) << entry.message;
+    }
+}
+
 // A block bursting in the frame its level is destroyed takes its particle effect out of the doomed tree.
 TEST_F(LifecycleTest, AChildTakenOutOfADestroyedTreeIsDestroyedWithIt) {
     SceneObject& root = SceneObject::Create("root");
@@ -137,7 +164,7 @@ public:
     engine::ObjectHandle next;
     void OnDestroy() override {
         gTrace->push_back(sceneObject().name() + ".OnDestroy");
-        if (next) engine::Destroy(*next);
+        if (next) engine::Destroy(*next.Get());
     }
 };
 

@@ -27,7 +27,7 @@ struct World {
     int completions = 0;
     TweenHandle tween;
 
-    Transform& transform() { return cube->transform(); }
+    Transform& transform() { return cube.Get()->transform(); }
     std::function<void()> Counter() {
         return [this] { ++completions; };
     }
@@ -178,7 +178,7 @@ const std::vector<TweenCase>& Cases() {
              })}},
         {"DestroyedComponentKillsATweenOnIt",
          [](World& w) {
-             Gauge& gauge = w.cube->AddComponent<Gauge>();
+             Gauge& gauge = w.cube.Get()->AddComponent<Gauge>();
              w.tween = Tweens::To(
                            gauge, [](const Gauge& g) { return g.level; },
                            [](Gauge& g, float v) { g.level = v; }, 10.0f, 1)
@@ -187,8 +187,8 @@ const std::vector<TweenCase>& Cases() {
          },
          {Do(0.5,
              [](World& w) {
-                 EXPECT_NEAR(w.cube->Find<Gauge>()->level, 5, kTolerance);
-                 Destroy(*w.cube->Find<Gauge>());
+                 EXPECT_NEAR(w.cube.Get()->Find<Gauge>()->level, 5, kTolerance);
+                 Destroy(*w.cube.Get()->Find<Gauge>());
              }),
           CompletionsAt(0.55, 0, false)}},
         {"JumpArcsOverTheStraightPath",

@@ -108,13 +108,13 @@ TEST_F(EventSystemTest, AClickNeedsTheReleaseOnTheElementThatWasPressed) {
     Step();
     EXPECT_TRUE(a.isPressed());
     a.OnAfterUpdate();
-    EXPECT_EQ(a.targetGraphic->drawColor(), a.pressedColor) << "the pressed look";
+    EXPECT_EQ(a.targetGraphic.Get()->drawColor(), a.pressedColor) << "the pressed look";
     engine->input().QueuePointer(0, PointerEvent::Move, onRight);
     engine->input().QueuePointer(0, PointerEvent::Up, onRight);
     Step(2);
     EXPECT_FALSE(a.isPressed());
     EXPECT_EQ(left + right, 0) << "released elsewhere: no click anywhere";
-    EXPECT_EQ(a.targetGraphic->drawColor(), a.normalColor);
+    EXPECT_EQ(a.targetGraphic.Get()->drawColor(), a.normalColor);
 
     for (const auto& [event, where] :
          {std::pair{PointerEvent::Down, onLeft}, std::pair{PointerEvent::Move, onRight},
@@ -131,7 +131,7 @@ TEST_F(EventSystemTest, AClickNeedsTheReleaseOnTheElementThatWasPressed) {
 
     a.interactable = false;
     Step();
-    EXPECT_EQ(a.targetGraphic->drawColor(), a.disabledColor);
+    EXPECT_EQ(a.targetGraphic.Get()->drawColor(), a.disabledColor);
 }
 
 TEST_F(EventSystemTest, OverUiIsAnsweredPerFinger) {

@@ -34,11 +34,11 @@ protected:
 };
 
 TEST_F(FloatingJoystickTest, TheStickAppearsWhereTheTouchStartsAndReportsTheOffset) {
-    EXPECT_FALSE(stick->background->sceneObject().enabledSelf());
+    EXPECT_FALSE(stick->background.Get()->sceneObject().enabledSelf());
     const Vector2 start{150, 200};
     Down(start);
-    EXPECT_TRUE(stick->background->sceneObject().enabledSelf());
-    EXPECT_EQ(stick->background->transform().position(), (Vector3{150, 200, 0}));
+    EXPECT_TRUE(stick->background.Get()->sceneObject().enabledSelf());
+    EXPECT_EQ(stick->background.Get()->transform().position(), (Vector3{150, 200, 0}));
     EXPECT_EQ(stick->Direction(), (Vector2{0, 0}));
 
     struct Case {
@@ -54,12 +54,12 @@ TEST_F(FloatingJoystickTest, TheStickAppearsWhereTheTouchStartsAndReportsTheOffs
         EXPECT_NEAR(stick->Horizontal(), c.expected.x, 1e-4f);
         EXPECT_NEAR(stick->Vertical(), c.expected.y, 1e-4f);
         // The handle sits at the clamped offset (100 units of radius, 2 units a pixel).
-        EXPECT_NEAR(stick->handle->anchoredPosition().x, c.expected.x * 100, 1e-2f);
+        EXPECT_NEAR(stick->handle.Get()->anchoredPosition().x, c.expected.x * 100, 1e-2f);
     }
     engine->input().QueuePointer(0, PointerEvent::Up, start);
     Step();
     EXPECT_EQ(stick->Direction(), (Vector2{0, 0}));
-    EXPECT_FALSE(stick->background->sceneObject().enabledSelf());
+    EXPECT_FALSE(stick->background.Get()->sceneObject().enabledSelf());
 }
 
 TEST_F(FloatingJoystickTest, SnappingDeadZoneAndAxisOptionsShapeTheValues) {
@@ -97,7 +97,7 @@ TEST_F(FloatingJoystickTest, SnappingDeadZoneAndAxisOptionsShapeTheValues) {
 
 TEST_F(FloatingJoystickTest, ATouchOutsideTheAreaDoesNotWakeIt) {
     Down({270, 900});
-    EXPECT_FALSE(stick->background->sceneObject().enabledSelf());
+    EXPECT_FALSE(stick->background.Get()->sceneObject().enabledSelf());
     Move({300, 900});
     EXPECT_EQ(stick->Direction(), (Vector2{0, 0}));
 }
