@@ -101,14 +101,14 @@ void UIController::FadeAndChangeLevel(void (GameController::*change)()) {
         engine::Debug::LogError(
             "UIController: levelEndFadeImage is not set, so the level changes without the fade");
     if (!fadeOnComplete || !cover) {
-        if (game) (game.Get()->*change)();
+        if (GameController* controller = game.Get()) (controller->*change)();
         return;
     }
     const engine::ComponentHandle<engine::Image> coverHandle(cover);
     // The next level is built behind the cover while it fades out again.
     engine::UiTweens::Fade(*cover, 1.0f, kFadeSeconds).OnComplete([coverHandle, game, change] {
         if (engine::Image* image = coverHandle.Get()) engine::UiTweens::Fade(*image, 0.0f, kFadeSeconds);
-        if (game) (game.Get()->*change)();
+        if (GameController* controller = game.Get()) (controller->*change)();
     });
 }
 
