@@ -26,7 +26,8 @@ namespace {
 using engine::KeyCode;
 
 bool Shown(const engine::ObjectHandle& object) {
-    return object && object->enabledInHierarchy();
+    const engine::SceneObject* shown = object.Get();
+    return shown && shown->enabledInHierarchy();
 }
 
 bool TouchBegan() {
@@ -94,8 +95,9 @@ void KeyboardPlay::Run(const Binding& binding) {
             PutDown();
             return;
         case Command::AddBlocks:
-            if (const UIController* ui = UIController::Instance(); ui && ui->AddBlockButton)
-                PlayerCommands::Press(*ui->AddBlockButton);
+            if (const UIController* ui = UIController::Instance()) {
+                if (engine::Button* button = ui->AddBlockButton.Get()) PlayerCommands::Press(*button);
+            }
             return;
         case Command::Hint:
         case Command::Undo: {
