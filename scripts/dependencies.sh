@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   mono-mcs mono-runtime
   clang libclang-rt-14-dev
-  emscripten fonttools chromium nodejs
+  emscripten fonttools brotli chromium nodejs python3
 )
 
 missing=()

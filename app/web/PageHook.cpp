@@ -8,6 +8,7 @@
 #include "app/web/BrowserDriver.h"
 #include "app/web/FrameStats.h"
 #include "game/input/PlayerCommands.h"
+#include "game/levels/LevelController.h"
 #include "platform/engine/Screen.h"
 
 namespace {
@@ -16,6 +17,8 @@ runner::RunnerHost* gHost = nullptr;
 voxelsort::BrowserDriver* gDriver = nullptr;
 const voxelsort::FrameStats* gStats = nullptr;
 bool gReady = false;
+bool gDrawn = false;
+bool gHeardLevels = false;
 // The text handed to the page stays alive until the next call.
 std::string gText;
 
@@ -43,7 +46,21 @@ EM_JS(void, voxelsort_install_hook, (), {
     };
 });
 
-EM_JS(void, voxelsort_set_ready, (), { window.voxelsort.ready = true; });
+EM_JS(void, voxelsort_set_ready, (), {
+    window.voxelsort.readyMs = performance.now();
+    window.voxelsort.ready = true;
+});
+
+// The page's loading screen gives way once the game has drawn its own; its offline copy waits for the
+// first level.
+EM_JS(void, voxelsort_tell_page, (const char* event), { dispatchEvent(new Event(UTF8ToString(event))); });
+
+void HearFirstLevel() {
+    game::LevelController* levels = game::LevelController::Instance();
+    if (gHeardLevels || !levels) return;
+    gHeardLevels = true;
+    levels->onLevelLoaded.AddListener([] { voxelsort_tell_page("voxelsort-level-loaded"); });
+}
 
 }  // namespace
 
@@ -89,6 +106,11 @@ void PageHook::Install(runner::RunnerHost& host, BrowserDriver& driver, const Fr
 }
 
 void PageHook::AfterFrame() {
+    if (!gDrawn) {
+        gDrawn = true;
+        voxelsort_tell_page("voxelsort-drawn");
+    }
+    HearFirstLevel();
     if (gReady || !gHost || !gHost->SlotScreenPoint(0)) return;
     gReady = true;
     voxelsort_set_ready();

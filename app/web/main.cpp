@@ -11,7 +11,9 @@
 #include "app/web/BrowserDriver.h"
 #include "app/web/BrowserStorage.h"
 #include "app/web/FrameStats.h"
+#include "app/web/PageDataFiles.h"
 #include "app/web/PageHook.h"
+#include "app/web/PageSounds.h"
 #include "platform/engine/Application.h"
 #include "platform/tasks/TaskScheduler.h"
 
@@ -101,8 +103,18 @@ int main() {
         emscripten_console_log(message.c_str());
     });
     engine::Application::SetDataPath(kAssets);
+    // Without its sounds the game still plays, silent, and says why.
+    std::string soundError;
+    const double soundStart = emscripten_get_now();
+    if (voxelsort::PageSounds::Make(kAssets, soundError)) {
+        const std::string took = std::to_string(emscripten_get_now() - soundStart);
+        emscripten_console_log(("Sounds made in " + took + " ms").c_str());
+    } else {
+        emscripten_console_log(soundError.c_str());
+    }
     engine::Application::SetPersistentDataPath(kData);
     engine::Application::SetPersistentDataWrittenListener(&voxelsort::BrowserStorage::Flush);
+    voxelsort::PageDataFiles::Install();
     voxelsort::BrowserStorage::Open(kData, &StartGame);
     return 0;
 }

@@ -37,6 +37,10 @@ std::string& PersistentDataProblem() {
     static std::string problem;
     return problem;
 }
+Application::DataFileFetcher& Fetcher() {
+    static Application::DataFileFetcher fetcher;
+    return fetcher;
+}
 std::atomic<bool> gQuitRequested{false};
 // Static initialisation runs on the thread that starts the program.
 std::atomic<std::thread::id> gMainThread{std::this_thread::get_id()};
@@ -58,6 +62,15 @@ void Application::SetPersistentDataWrittenListener(std::function<void()> listene
 
 const std::string& Application::persistentDataProblem() { return PersistentDataProblem(); }
 void Application::SetPersistentDataProblem(std::string problem) { PersistentDataProblem() = std::move(problem); }
+void Application::RequestDataFile(const std::string& path, DataFileDone done) {
+    if (Fetcher()) {
+        Fetcher()(path, std::move(done));
+        return;
+    }
+    std::error_code code;
+    done(std::filesystem::is_regular_file(dataPath() / path, code));
+}
+void Application::SetDataFileFetcher(DataFileFetcher fetcher) { Fetcher() = std::move(fetcher); }
 
 void Application::Quit() { gQuitRequested = true; }
 bool Application::quitRequested() { return gQuitRequested; }

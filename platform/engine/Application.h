@@ -34,6 +34,13 @@ public:
     // it does. The platform sets it and clears it once a later write goes through.
     static const std::string& persistentDataProblem();
     static void SetPersistentDataProblem(std::string problem);
+    // A data file that a platform may deliver after the start (the web page fetches the files outside its
+    // first download on demand): `done(true)` once dataPath()/path can be read, `done(false)` when it could
+    // not be had (ask again later). Main thread. Without a fetcher (desktop) it answers at once.
+    using DataFileDone = std::function<void(bool arrived)>;
+    using DataFileFetcher = std::function<void(const std::string& path, DataFileDone done)>;
+    static void RequestDataFile(const std::string& path, DataFileDone done);
+    static void SetDataFileFetcher(DataFileFetcher fetcher);
 
     // -1 lets the platform choose (the display's rate on desktop).
     static inline int targetFrameRate = -1;

@@ -5,7 +5,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
-import { serveSite } from './StaticSite.mjs';
+import { serveSite } from './SiteServer.mjs';
 
 const kSite = fileURLToPath(new URL('../../build/web/site/', import.meta.url));
 const kPhone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };

@@ -5,7 +5,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { chromium } from 'playwright-core';
 import { kChromium, kPhone, kSite, state, untilReady, watchErrors } from './GamePage.mjs';
-import { serveSite } from './StaticSite.mjs';
+import { serveSite } from './SiteServer.mjs';
 
 let site;
 before(async () => { site = await serveSite(kSite); });

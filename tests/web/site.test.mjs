@@ -2,17 +2,16 @@
 // touch (also after its WebGL context was lost and restored), keeps its record across browser restarts,
 // starts offline from its service worker, gets over a bad stored entry and a failed write, still plays
 // where the browser refuses its storage and says so, and never writes an error to the console. Prints the figures:
-// time to ready, frame work, site sizes (gzip -9), and leaves pictures of the phone's screen in
-// build/web/test-output.
+// time to ready, frame work, site sizes (as the server sends them), and leaves pictures of the phone's screen
+// in build/web/test-output. network.test.mjs opens it on a phone's mobile network.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdir, mkdtemp, readdir, readFile, rm, stat } from 'node:fs/promises';
+import { mkdir, mkdtemp, readdir, rm, stat } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join, relative } from 'node:path';
-import { gzipSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
 import { kChromium, kPhone, kPictures, kReadyTimeout, kSite, state, untilReady, watchErrors } from './GamePage.mjs';
-import { serveSite } from './StaticSite.mjs';
+import { serveSite } from './SiteServer.mjs';
 
 let site;
 let profile;
@@ -88,10 +87,11 @@ after(async () => {
 test('the site plays as a phone, keeps its record and starts offline', async () => {
   let { context, page } = await openBrowser();
   try {
-    const start = Date.now();
     await page.goto(site.url);
     await untilReady(page);
-    console.log(`# ready ${Date.now() - start} ms after navigation`);
+    const ready = await page.evaluate(() => window.voxelsort.readyMs);
+    console.log(`# unthrottled: board takes a tap ${Math.round(ready)} ms after navigation`);
+    assert.equal(await page.locator('#loading').count(), 0, 'the page\'s loading screen gave way to the game');
     assert.equal(await page.evaluate(() => document.querySelector('canvas').width), 390 * 3);
 
     // Two real taps: the first lifts slot 0's top run, the second puts it on slot 1.
@@ -304,6 +304,7 @@ test('a browser without WebGL2 shows one plain sentence', async () => {
   }
 });
 
+// What a browser downloads: each file as the server sends it, compressed where the build wrote a copy.
 test('the site is small', async () => {
   let total = 0;
   const lines = [];
@@ -314,13 +315,15 @@ test('the site is small', async () => {
         await walk(path);
         continue;
       }
-      const gzip = gzipSync(await readFile(path), { level: 9 }).length;
-      total += gzip;
-      lines.push(`#   ${relative(kSite, path)}: ${(await stat(path)).size} bytes, ${gzip} gzip -9`);
+      if (/\.(br|gz)$/.test(entry.name)) continue;
+      const raw = (await stat(path)).size;
+      const sent = await stat(`${path}.br`).then((compressed) => compressed.size, () => raw);
+      total += sent;
+      lines.push(`#   ${relative(kSite, path)}: ${raw} bytes, ${sent} sent`);
     }
   };
   await walk(kSite);
   console.log(lines.join('\n'));
-  console.log(`# site ${total} bytes gzip -9`);
-  assert.ok(total <= 1.2e6, `the site is ${total} bytes gzip -9, more than 1.2 MB`);
+  console.log(`# whole site, compressed: ${(total / 1000).toFixed(0)} KB`);
+  assert.ok(total <= 1.2e6, `the site sends ${total} bytes, more than 1.2 MB`);
 });

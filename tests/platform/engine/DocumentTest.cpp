@@ -3,6 +3,8 @@
 #include <chrono>
 #include <fstream>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "EngineFixture.h"
 #include "TestComponents.h"
@@ -229,3 +231,29 @@ TEST_F(DocumentTest, AnAsyncLoadOfAnUnknownIndexStillCompletesOnALaterFrame) {
 }
 
 }  // namespace
+
+// Without a platform fetcher a data file is there or not; with one, the platform answers, when it can.
+TEST_F(DocumentTest, ADataFileIsAskedOfThePlatformOrFoundInTheDataFolder) {
+    Write("here.json", "{}");
+    std::vector<std::pair<std::string, bool>> answers;
+    const auto note = [&](std::string path) {
+        return [&answers, path](bool arrived) { answers.emplace_back(path, arrived); };
+    };
+    engine::Application::RequestDataFile("here.json", note("here.json"));
+    engine::Application::RequestDataFile("fonts/missing.ttf", note("fonts/missing.ttf"));
+    using Answers = std::vector<std::pair<std::string, bool>>;
+    EXPECT_EQ(answers, (Answers{{"here.json", true}, {"fonts/missing.ttf", false}}));
+
+    std::vector<std::pair<std::string, engine::Application::DataFileDone>> asked;
+    engine::Application::SetDataFileFetcher([&](const std::string& path, engine::Application::DataFileDone done) {
+        asked.emplace_back(path, std::move(done));
+    });
+    answers.clear();
+    engine::Application::RequestDataFile("fonts/late.ttf", note("fonts/late.ttf"));
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].first, "fonts/late.ttf");
+    EXPECT_TRUE(answers.empty());
+    asked[0].second(true);
+    EXPECT_EQ(answers, (Answers{{"fonts/late.ttf", true}}));
+    engine::Application::SetDataFileFetcher({});
+}
