@@ -150,7 +150,7 @@ nlohmann::ordered_json StateDump::Take() {
     out["inputRestricted"] = board ? board->IsInputRestricted() : false;
     const int paid = model ? model->ActivatedVoxelCount() : 0;
     out["voxels"] = {{"total", model ? paid + model->HiddenVoxelCount() : 0}, {"paid", paid}};
-    out["tutorialIndex"] = tutorial ? tutorial->TutorialIndex : -1;
+    out["tutorialIndex"] = tutorial ? tutorial->TutorialIndex : game::Tutorial::kNoStep;
     out["undo"] = Undo(board);
     out["hint"] = Hint(board);
     const auto* preferences = game::PreferencesController::Instance();

@@ -25,7 +25,9 @@ void GameSounds::FollowBoard() {
     LevelController* levels = LevelController::Instance();
     engine::SceneObject* level = levels ? levels->CurrentLevelObject() : nullptr;
     SlotController* board = level ? level->FindInChildren<SlotController>() : nullptr;
-    if (!board || board->onPickUp.listenerCount() > 0) return;
+    // Each board is followed once: a second load report of the same board adds nothing.
+    if (!board || _board.Get() == board) return;
+    _board = board;
     board->onPickUp.AddListener(this, &GameSounds::PlayPickUp);
     board->onDrop.AddListener(this, &GameSounds::PlayDrop);
     board->onBurst.AddListener(this, &GameSounds::PlayBurst);

@@ -12,6 +12,7 @@ class Button;
 
 namespace game {
 
+class SlotController;
 class SoundController;
 
 // The game's sound effects: plays its clips through SoundController when the game's events happen, so
@@ -51,6 +52,8 @@ private:
     std::shared_ptr<const engine::AudioClip> _button;
     // Buttons whose clicks play the button clip.
     std::vector<engine::ComponentHandle<engine::Button>> _buttons;
+    // The board whose cues this follows.
+    engine::ComponentHandle<SlotController> _board;
 };
 
 }  // namespace game

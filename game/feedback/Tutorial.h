@@ -15,8 +15,14 @@ namespace game {
 // The puzzle keeps the first-play tutorial's step in TutorialIndex.
 class Tutorial : public engine::Singleton<Tutorial> {
 public:
-    // -1: no step shown. Written only by the puzzle.
-    int TutorialIndex = -1;
+    // The first-play steps TutorialIndex holds, in the order they show.
+    static constexpr int kNoStep = -1;
+    static constexpr int kTapFirstSlot = 0;  // the hand taps a slot whose top matches another's
+    static constexpr int kTapPairSlot = 1;   // then that other slot
+    static constexpr int kTapAddBlocks = 2;  // then the add-block button
+
+    // One of the steps above. Written only by the puzzle.
+    int TutorialIndex = kNoStep;
 
     template <class V>
     void Fields(V& v) {

@@ -18,6 +18,10 @@
 
 namespace game {
 namespace {
+// The clear is a delayed call because it changes the board: it runs in the timers stage with the other
+// scheduled game logic, while input is held back. A block's burst waits in a tween sequence instead: it
+// is a look, staggered per block, played in the tween stage, which admits a new tween only from the next
+// frame, so even the first block bursts a frame after the clear, never inside it.
 constexpr float kClearDelay = 0.3f;
 constexpr float kBurstInterval = 0.05f;
 
@@ -143,7 +147,6 @@ void Slot::Select() {
     MoveBlocksVertically(GetTopColumn(), 1);
     SetOutline(true);
     if (auto* haptics = HapticFeedbackController::Instance()) haptics->VibrateLight();
-    if (SlotController* controller = _slotController.Get()) controller->onPickUp.Raise();
 }
 
 void Slot::Deselect() {
@@ -155,7 +158,7 @@ void Slot::SetOutline(bool active) {
     for (Block* block : GetTopColumn()) block->SetOutline(active);
 }
 
-std::vector<Block*> Slot::SendBlocksTo(Slot& targetSlot) {
+MoveOutcome Slot::SendBlocksTo(Slot& targetSlot) {
     const std::vector<Block*> column = GetTopColumn();
     const int length = static_cast<int>(column.size());
     const int n = std::clamp(length, 0, std::max(targetSlot.EmptyBlockCount(), 0));
@@ -167,11 +170,10 @@ std::vector<Block*> Slot::SendBlocksTo(Slot& targetSlot) {
     }
     std::reverse(moved.begin(), moved.end());
     targetSlot.TakeBlocksFrom(*this, moved);
-    SlotController* controller = _slotController.Checked();
-    if (controller) controller->RestrictInput();
+    if (SlotController* controller = _slotController.Checked()) controller->RestrictInput();
     if (auto* haptics = HapticFeedbackController::Instance()) haptics->VibrateRigid();
-    if (controller && n > 0) controller->onDrop.Raise();
-    return moved;
+    const bool clearDue = targetSlot.IsClearing();
+    return {std::move(moved), clearDue};
 }
 
 bool Slot::ReleaseTopBlocks(const std::vector<Block*>& blocks) {
@@ -238,12 +240,12 @@ void Slot::TryToClearSlot() {
 void Slot::ClearSlot() {
     std::reverse(_blocks.begin(), _blocks.end());
     if (auto* camera = CameraController::Instance()) camera->FovShake(59.6f, 0.05f);
-    if (SlotController* controller = _slotController.Get()) controller->onBurst.Raise();
+    SlotController* controller = _slotController.Checked();
+    if (controller) controller->BurstStarts();
     for (std::size_t i = 0; i < _blocks.size(); ++i) {
         if (Block* block = _blocks[i].Get()) block->SelfDestroy(static_cast<float>(i) * kBurstInterval);
     }
     _blocks.clear();
-    SlotController* controller = _slotController.Get();
     if (VoxelModel* model = controller ? controller->VoxelModel() : nullptr) {
         model->ActivateVoxels(controller->VoxelMultiplier() * _maxBlockCount);
     }

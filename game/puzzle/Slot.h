@@ -14,9 +14,17 @@ namespace game {
 class Block;
 class SlotController;
 
+// What one move did, as the slot it left reports it to the controller.
+struct MoveOutcome {
+    // The blocks that moved, bottom first; none when the target had no room.
+    std::vector<Block*> moved;
+    // The target is full of one colour now: its clear is scheduled.
+    bool clearDue = false;
+};
+
 // One column of the board: a stack of at most _maxBlockCount blocks, dealt at random when the level
-// starts. It registers with the SlotController above it, reports taps to it and clears itself when it
-// is full of one colour.
+// starts. It registers with the SlotController above it, reports taps and moves to it and clears itself
+// when it is full of one colour.
 class Slot : public engine::Component {
 public:
     template <class V>
@@ -44,8 +52,8 @@ public:
 
     void Select();
     void Deselect();
-    // Returns the blocks that moved, bottom first (none when the target has no room).
-    std::vector<Block*> SendBlocksTo(Slot& targetSlot);
+    // Moves the top run into `targetSlot` as far as it has room, and reports what happened.
+    MoveOutcome SendBlocksTo(Slot& targetSlot);
     void TakeBlocksFrom(Slot& sourceSlot, const std::vector<Block*>& blocks);
     // Lets go of `blocks` when they are the top of the stack, in order, so they can hop back to the slot
     // they came from; false, and nothing changes, when they are not.

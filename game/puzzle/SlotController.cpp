@@ -61,9 +61,9 @@ void SlotController::LeaveLevel(int /*level*/) {
     // This runs as the level is torn down, before the next board's tutorial routine looks at the step.
     HideHint();
     Tutorial* tutorial = Tutorial::Instance();
-    if (!tutorial || tutorial->TutorialIndex != 0) return;
+    if (!tutorial || tutorial->TutorialIndex != Tutorial::kTapFirstSlot) return;
     tutorial->Hide();
-    tutorial->TutorialIndex = -1;
+    tutorial->TutorialIndex = Tutorial::kNoStep;
 }
 
 void SlotController::AddSlot(Slot& slot) {
@@ -99,16 +99,18 @@ void SlotController::SelectSlot(Slot& slot) {
     } else if (!selected) {
         _selectedSlot = &slot;
         slot.Select();
+        onPickUp.Raise();
     } else {
         const Block* target = slot.TopBlock();
         const Block* source = selected->TopBlock();
         const bool accepted = !target || (source && SameColor(source->Color(), target->Color()));
         if (accepted) {
-            std::vector<Block*> moved = selected->SendBlocksTo(slot);
+            const MoveOutcome outcome = selected->SendBlocksTo(slot);
+            if (!outcome.moved.empty()) onDrop.Raise();
             // The move that schedules a clear dropped the history; that move is paid for and stays.
-            if (!moved.empty() && !slot.IsClearing()) {
+            if (!outcome.moved.empty() && !outcome.clearDue) {
                 MoveHistory::Move move{selected, &slot, {}};
-                for (Block* block : moved) move.blocks.emplace_back(block);
+                for (Block* block : outcome.moved) move.blocks.emplace_back(block);
                 _history.Push(std::move(move));
             }
             _lastMoveTime = engine::Time::timeAsDouble();
@@ -123,10 +125,10 @@ void SlotController::SelectSlot(Slot& slot) {
     const GameController* game = GameController::Instance();
     Tutorial* tutorial = Tutorial::Instance();
     if (!game || !tutorial || game->GetGameData().HasTutorialShown) return;
-    if (tutorial->TutorialIndex == 0) {
+    if (tutorial->TutorialIndex == Tutorial::kTapFirstSlot) {
         tutorial->Hide();
         ShowSecondTutorial();
-    } else if (tutorial->TutorialIndex == 1) {
+    } else if (tutorial->TutorialIndex == Tutorial::kTapPairSlot) {
         tutorial->Hide();
         ShowThirdTutorial();
     }
@@ -153,6 +155,10 @@ void SlotController::CheckForLoss() {
     if (auto* haptics = Haptics()) haptics->VibrateFailure();
 }
 
+void SlotController::BurstStarts() {
+    onBurst.Raise();
+}
+
 void SlotController::AddBlock() {
     if (_selectedSlot) Deselect();
     HideHint();
@@ -161,7 +167,9 @@ void SlotController::AddBlock() {
 
     GameController* game = GameController::Instance();
     Tutorial* tutorial = Tutorial::Instance();
-    if (!game || !tutorial || game->GetGameData().HasTutorialShown || tutorial->TutorialIndex != 2) return;
+    if (!game || !tutorial || game->GetGameData().HasTutorialShown ||
+        tutorial->TutorialIndex != Tutorial::kTapAddBlocks)
+        return;
     tutorial->Hide();
     game->GetGameData().HasTutorialShown = true;
 }
@@ -216,7 +224,7 @@ bool SlotController::CanHint() const {
     const GameController* game = GameController::Instance();
     const Tutorial* tutorial = Tutorial::Instance();
     if (!tutorial) return false;
-    return !game || game->GetGameData().HasTutorialShown || tutorial->TutorialIndex < 0;
+    return !game || game->GetGameData().HasTutorialShown || tutorial->TutorialIndex < Tutorial::kTapFirstSlot;
 }
 
 bool SlotController::ShowHint() {
@@ -264,13 +272,14 @@ engine::Routine SlotController::WaitAndShowFirstTutorial() {
     co_await engine::EndOfFrame{};
     const GameController* game = GameController::Instance();
     Tutorial* tutorial = Tutorial::Instance();
-    if (!game || !tutorial || game->GetGameData().HasTutorialShown || tutorial->TutorialIndex != -1)
+    if (!game || !tutorial || game->GetGameData().HasTutorialShown ||
+        tutorial->TutorialIndex != Tutorial::kNoStep)
         co_return;
     for (Slot* slot : Slots()) {
         if (Slot* partner = GetPair(*slot)) {
             _pairSlotForTutorial = partner;
             tutorial->Tap(slot->transform().position() + kTutorialOffset);
-            tutorial->TutorialIndex = 0;
+            tutorial->TutorialIndex = Tutorial::kTapFirstSlot;
             co_return;
         }
     }
@@ -292,7 +301,7 @@ void SlotController::ShowSecondTutorial() {
     Slot* partner = _pairSlotForTutorial.Get();
     if (!tutorial || !partner) return;
     tutorial->Tap(partner->transform().position() + kTutorialOffset);
-    tutorial->TutorialIndex = 1;
+    tutorial->TutorialIndex = Tutorial::kTapPairSlot;
 }
 
 void SlotController::ShowThirdTutorial() {
@@ -301,7 +310,7 @@ void SlotController::ShowThirdTutorial() {
     if (!tutorial || !button) return;
     const engine::Vector3 at = button->transform().position();
     tutorial->ShowAtUI({at.x, at.y});
-    tutorial->TutorialIndex = 2;
+    tutorial->TutorialIndex = Tutorial::kTapAddBlocks;
 }
 
 }  // namespace game

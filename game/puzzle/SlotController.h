@@ -32,7 +32,8 @@ public:
         v("_voxelMultiplier", _voxelMultiplier);
     }
 
-    // Cues for sound: a run lifted, blocks landed in another slot, a full slot bursting.
+    // Cues for sound: a run lifted, blocks landed in another slot, a full slot bursting. Raised by this
+    // controller only.
     engine::GameEvent onPickUp;
     engine::GameEvent onDrop;
     engine::GameEvent onBurst;
@@ -44,6 +45,8 @@ public:
     void SelectSlot(Slot& slot);
     void RestrictInput();
     void CheckForLoss();
+    // A full slot's clear has begun: its blocks are about to burst.
+    void BurstStarts();
 
     bool IsFinished() const { return _isFinished; }
     bool IsInputRestricted() const { return _isInputRestricted; }
