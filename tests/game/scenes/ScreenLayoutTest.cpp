@@ -166,8 +166,10 @@ TEST_F(ScreenLayoutTest, TheTutorialHandStandsAboveWhatItPointsAtAndOnTheScreen)
         game::Tutorial* tutorial = game::Tutorial::Instance();
         engine::SceneObject* hand = Find("Canvas/TutorialHand");
         ASSERT_TRUE(tutorial && hand);
-        for (int frame = 0; frame < 120 && tutorial->TutorialIndex != game::Tutorial::kTapFirstSlot; ++frame) Step();
-        ASSERT_EQ(tutorial->TutorialIndex, game::Tutorial::kTapFirstSlot) << "the first level opens on the tutorial's first tap";
+        for (int frame = 0; frame < 120 && tutorial->TutorialIndex != game::Tutorial::kTapFirstSlot; ++frame)
+            Step();
+        ASSERT_EQ(tutorial->TutorialIndex, game::Tutorial::kTapFirstSlot)
+            << "the first level opens on the tutorial's first tap";
         StepSeconds(0.2);
         const UiRect screen = SafeArea();
         const UiRect onBoard = hand->Find<engine::RectTransform>()->screenRect();
