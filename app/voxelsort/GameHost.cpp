@@ -18,9 +18,9 @@
 
 namespace voxelsort {
 namespace {
-// FindObjectsOfType only sees active elements, which is what a press needs.
+// FindComponentsOfType only sees active elements, which is what a press needs.
 engine::RectTransform* ActiveElement(const std::string& name) {
-    for (auto* rect : engine::Engine::Current()->activeScene().FindObjectsOfType<engine::RectTransform>()) {
+    for (auto* rect : engine::Engine::Current()->activeScene().FindComponentsOfType<engine::RectTransform>()) {
         if (rect->sceneObject().name() == name) return rect;
     }
     return nullptr;
@@ -39,7 +39,7 @@ GameHost::GameHost(runner::FrameDriver& driver, std::optional<int> autoplayLevel
 GameHost::~GameHost() = default;
 
 std::optional<engine::Vector2> GameHost::SlotScreenPoint(int index) {
-    auto* board = engine::Engine::Current()->activeScene().FindObjectOfType<game::SlotController>();
+    auto* board = engine::Engine::Current()->activeScene().FindComponentOfType<game::SlotController>();
     if (!board) return std::nullopt;
     const auto slots = board->Slots();
     if (index < 0 || index >= static_cast<int>(slots.size())) return std::nullopt;
@@ -84,7 +84,7 @@ void GameHost::BeforeFrame() {
 
 void GameHost::WatchForALevel() {
     const double now = engine::Time::timeAsDouble();
-    if (engine::Engine::Current()->activeScene().FindObjectOfType<game::SlotController>()) {
+    if (engine::Engine::Current()->activeScene().FindComponentOfType<game::SlotController>()) {
         _levelSeenAt = now;
         return;
     }

@@ -123,7 +123,7 @@ nlohmann::ordered_json StateDump::Take() {
     auto* ui = game::UIController::Instance();
     auto* camera = game::CameraController::Instance();
     auto* tutorial = game::Tutorial::Instance();
-    auto* board = scene.FindObjectOfType<game::SlotController>();
+    auto* board = scene.FindComponentOfType<game::SlotController>();
     game::VoxelModel* model = board ? board->VoxelModel() : nullptr;
 
     // Keys in a fixed order, so dumps read the same way every time.

@@ -51,7 +51,7 @@ bool PlayerCommands::Press(engine::Button& button) {
 }
 
 bool PlayerCommands::Press(std::string_view control) {
-    for (engine::Button* button : engine::Engine::Current()->activeScene().FindObjectsOfType<engine::Button>()) {
+    for (engine::Button* button : engine::Engine::Current()->activeScene().FindComponentsOfType<engine::Button>()) {
         if (PathBelowCanvas(button->sceneObject()) == control)
             return Press(*button);
     }

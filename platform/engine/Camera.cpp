@@ -8,7 +8,7 @@ namespace engine {
 Camera* Camera::main() {
     Engine* e = Engine::Current();
     if (!e) return nullptr;
-    for (Camera* c : e->activeScene().FindObjectsOfType<Camera>()) {
+    for (Camera* c : e->activeScene().FindComponentsOfType<Camera>()) {
         if (c->isMain) return c;
     }
     return nullptr;

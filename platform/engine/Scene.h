@@ -29,9 +29,9 @@ public:
 
     // The first active and enabled component of type T, in creation order.
     template <class T>
-    T* FindObjectOfType() const;
+    T* FindComponentOfType() const;
     template <class T>
-    std::vector<T*> FindObjectsOfType() const;
+    std::vector<T*> FindComponentsOfType() const;
 
     // Document loading and template copies build a whole tree first and wake it afterwards.
     void SuspendOnCreate() { ++_onCreateSuspended; }
@@ -82,7 +82,7 @@ private:
 };
 
 template <class T>
-T* Scene::FindObjectOfType() const {
+T* Scene::FindComponentOfType() const {
     for (Component* c : _components) {
         if (!c->_destroyed && c->isEnabledInHierarchy()) {
             if (auto* t = dynamic_cast<T*>(c)) return t;
@@ -92,7 +92,7 @@ T* Scene::FindObjectOfType() const {
 }
 
 template <class T>
-std::vector<T*> Scene::FindObjectsOfType() const {
+std::vector<T*> Scene::FindComponentsOfType() const {
     std::vector<T*> out;
     for (Component* c : _components) {
         if (!c->_destroyed && c->isEnabledInHierarchy()) {

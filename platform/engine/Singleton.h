@@ -18,7 +18,7 @@ public:
     static T* Instance() {
         if (!instance()) {
             Engine* e = Engine::Current();
-            instance() = ComponentHandle<T>(e ? e->activeScene().template FindObjectOfType<T>() : nullptr);
+            instance() = ComponentHandle<T>(e ? e->activeScene().template FindComponentOfType<T>() : nullptr);
         }
         return instance().Get();
     }

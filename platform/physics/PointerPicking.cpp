@@ -11,7 +11,7 @@
 
 namespace engine {
 
-// Services tick in the order they were made: making the event system here puts the UI first.
+// Picking asks the event system whether a touch is over the UI; the frame table ticks that system first.
 PointerPicking::PointerPicking() {
     Engine::Current()->Service<EventSystem>();
 }

@@ -105,7 +105,7 @@ protected:
     Footprint Of(engine::SceneObject& object) { return Footprint::Of(renderer, object); }
 
     game::SlotController* Board() const {
-        return engine->activeScene().FindObjectOfType<game::SlotController>();
+        return engine->activeScene().FindComponentOfType<game::SlotController>();
     }
     game::VoxelModel& Model() const { return *Board()->VoxelModel(); }
     static engine::Vector2 OnScreen(engine::Vector3 world) {
@@ -273,7 +273,7 @@ TEST_F(GameRenderTest, TheWinScreenRatesThreeStarsWhileTheRewardFliesFromTheMode
     EXPECT_EQ(rewardText.Find<engine::Text>()->text, "+" + std::to_string(reward));
     EXPECT_GE(Of(rewardText).pixels(), 200) << "the reward's +N is drawn";
     ExpectDrawnIn(Find("Canvas/LevelEnd/Money"), 0.5f);
-    const auto stars = engine->activeScene().FindObjectsOfType<game::Star>();
+    const auto stars = engine->activeScene().FindComponentsOfType<game::Star>();
     ASSERT_EQ(stars.size(), 3u);
     for (const game::Star* star : stars) {
         engine::Transform* fill = star->transform().Find("Fill");

@@ -57,7 +57,7 @@ TEST_F(MainSceneTest, HoldsEveryControllerAndShowsTheFirstLevel) {
     Open();
     EXPECT_EQ(Errors(), std::vector<std::string>{});
     EXPECT_TRUE(game::GameController::Instance());
-    EXPECT_TRUE(engine->activeScene().FindObjectOfType<game::ZastelKalvex>());
+    EXPECT_TRUE(engine->activeScene().FindComponentOfType<game::ZastelKalvex>());
     EXPECT_TRUE(game::LevelController::Instance());
     EXPECT_TRUE(game::CameraController::Instance());
     EXPECT_TRUE(game::HapticFeedbackController::Instance());

@@ -121,7 +121,7 @@ TEST_F(GameControllerTest, DuplicateControllerLoadsTheRecordAndThenGoes) {
     EXPECT_EQ(second.GetGameData().money, 33) << "the duplicate read the file the first one wrote";
     Step();
     EXPECT_EQ(GameController::Instance(), &first);
-    EXPECT_EQ(engine->activeScene().FindObjectsOfType<GameController>().size(), 1u);
+    EXPECT_EQ(engine->activeScene().FindComponentsOfType<GameController>().size(), 1u);
 }
 
 TEST_F(GameControllerTest, UnreadableFileIsKeptAsideAndAFreshRecordSaved) {

@@ -57,7 +57,7 @@ TEST_F(ScenesTest, TheLoadingSceneAnimatesItsTextAndReachesAPlayableBoard) {
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }
 
-TEST_F(ScenesTest, TheMainSceneHoldsEveryPartAroundTheBoard) {
+TEST_F(ScenesTest, TheMainSceneHoldsEveryControllerAroundTheBoard) {
     OpenMain();
     EXPECT_EQ(Errors(), std::vector<std::string>{});
     const game::SoundController* sound = game::SoundController::Instance();
@@ -148,7 +148,7 @@ TEST_F(ScenesTest, ALevelsFirstFrameShowsNoneOfItsModel) {
     // a restart builds the next copy inside a tween's completion, the same way.
     auto shownVoxels = [] {
         const game::VoxelModel* model =
-            engine::Engine::Current()->activeScene().FindObjectOfType<game::VoxelModel>();
+            engine::Engine::Current()->activeScene().FindComponentOfType<game::VoxelModel>();
         return model ? model->sceneObject().FindAllInChildren<engine::MeshRenderer>().size() : 99u;
     };
     ASSERT_TRUE(engine::SceneManager::Get().LoadScene(levels::GameSession::kMainScene));

@@ -174,7 +174,7 @@ TEST_F(ScreenLayoutTest, TheTutorialHandStandsAboveWhatItPointsAtAndOnTheScreen)
         const UiRect screen = SafeArea();
         const UiRect onBoard = hand->Find<engine::RectTransform>()->screenRect();
         EXPECT_TRUE(Inside(onBoard, screen)) << Describe(onBoard);
-        auto* board = engine::Engine::Current()->activeScene().FindObjectOfType<game::SlotController>();
+        auto* board = engine::Engine::Current()->activeScene().FindComponentOfType<game::SlotController>();
         for (const game::Slot* slot : board->Slots()) {
             for (const game::Block* block : slot->Blocks()) {
                 const engine::Vector3 p =

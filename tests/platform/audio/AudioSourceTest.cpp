@@ -98,7 +98,7 @@ TEST_F(AudioSourceTest, ScenesNameClipsByFileAndCopiesShareThem) {
         {"name": "music", "components": [{"type": "AudioSource", "clip": "sounds/star.wav", "loop": true,
                                           "volume": 0.5}]}]})");
     ASSERT_TRUE(SceneDocument::LoadInto(engine->activeScene(), scene, "inline"));
-    auto* source = engine->activeScene().FindObjectOfType<AudioSource>();
+    auto* source = engine->activeScene().FindComponentOfType<AudioSource>();
     ASSERT_TRUE(source && source->clip);
     EXPECT_EQ(source->clip->Name(), "sounds/star.wav");
     EXPECT_TRUE(source->loop);

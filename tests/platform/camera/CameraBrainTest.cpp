@@ -119,7 +119,7 @@ TEST_F(CameraBrainTest, DocumentsSetPriorityLensAndBlend) {
                                      {"type": "CameraBrain", "defaultBlend": {"style": 2, "time": 0.5}}]},
       {"name": "Close", "position": [0, 1, 2], "components": [{"type": "VirtualCamera", "priority": 3, "lens": {"fieldOfView": 40}}]}]})");
     ASSERT_TRUE(SceneDocument::LoadInto(engine->activeScene(), document, "cameras.json"));
-    const auto brains = engine->activeScene().FindObjectsOfType<CameraBrain>();
+    const auto brains = engine->activeScene().FindComponentsOfType<CameraBrain>();
     ASSERT_EQ(brains.size(), 2u);
     EXPECT_EQ(brains[1]->defaultBlend.style, CameraBlendStyle::Linear);
     EXPECT_EQ(brains[1]->defaultBlend.time, 0.5f);

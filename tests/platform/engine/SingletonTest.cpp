@@ -31,8 +31,8 @@ TEST_F(SingletonTest, InstanceFoundBeforeOnCreateIsKeptByOnCreate) {
         {"name": "peeker", "components": [{"type": "Peeker"}]},
         {"name": "counter", "components": [{"type": "Counter"}]}]})");
     ASSERT_TRUE(engine::SceneDocument::LoadInto(engine->activeScene(), doc, "inline"));
-    auto* peeker = engine->activeScene().FindObjectOfType<engine_tests::Peeker>();
-    Counter* counter = engine->activeScene().FindObjectOfType<Counter>();
+    auto* peeker = engine->activeScene().FindComponentOfType<engine_tests::Peeker>();
+    Counter* counter = engine->activeScene().FindComponentOfType<Counter>();
     ASSERT_TRUE(peeker && counter);
     EXPECT_EQ(peeker->seen, counter);
     Step();
@@ -52,7 +52,7 @@ TEST_F(SingletonTest, ForceRequestCreatesOnlyWhenEmpty) {
     Counter* made = Counter::ForceRequest();
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(Counter::ForceRequest(), made);
-    EXPECT_EQ(engine->activeScene().FindObjectsOfType<Counter>().size(), 1u);
+    EXPECT_EQ(engine->activeScene().FindComponentsOfType<Counter>().size(), 1u);
 }
 
 TEST_F(SingletonTest, ADestroyedInstanceReadsAsEmpty) {

@@ -179,7 +179,7 @@ TEST_F(EventSystemTest, AClickRunsTheCallsADocumentBindsToTheButton) {
       {"name": "Score", "components": [{"type": "ClickCounter"}]}]})");
     ASSERT_TRUE(SceneDocument::LoadInto(engine->activeScene(), document, "menu.json"));
     Step();
-    ClickCounter* score = engine->activeScene().FindObjectOfType<ClickCounter>();
+    ClickCounter* score = engine->activeScene().FindComponentOfType<ClickCounter>();
     ASSERT_NE(score, nullptr);
     Tap({kCentre.x, kCentre.y - 150});
     EXPECT_EQ(score->count, 5);
