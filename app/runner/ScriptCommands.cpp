@@ -74,6 +74,14 @@ bool Text(const Words& w, ScriptCommand& cmd, std::string&) {
     return true;
 }
 
+// The rest of the line, its words one space apart.
+bool TypedText(const Words& w, ScriptCommand& cmd, std::string&) {
+    if (w.empty()) return false;
+    cmd.text = w[0];
+    for (std::size_t i = 1; i < w.size(); ++i) cmd.text += " " + w[i];
+    return true;
+}
+
 bool OnOff(const Words& w, ScriptCommand& cmd, std::string& problem) {
     if (w.size() != 1) return false;
     if (w[0] != "on" && w[0] != "off") {
@@ -169,6 +177,8 @@ const ScriptCommandType kCommands[] = {
      [](ScriptPlayer& p, const ScriptCommand& c) { SetSymbols(p, c.on); }},
     {"key", "K", "", "press and release key K (A, Digit1, Enter, Escape, ArrowLeft, ...)", false, &Key,
      [](ScriptPlayer& p, const ScriptCommand& c) { p.PressKey(c.text); }},
+    {"type", "TEXT", "", "type TEXT into the text field being edited (its words one space apart)", false,
+     &TypedText, [](ScriptPlayer& p, const ScriptCommand& c) { p.engine().input().QueueText(c.text); }},
     {"pause", "", "", "the application goes to the background", false, &NoArguments,
      [](ScriptPlayer& p, const ScriptCommand&) { p.engine().SetApplicationPaused(true); }},
     {"resume", "", "", "the application comes back", false, &NoArguments,

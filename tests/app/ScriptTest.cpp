@@ -43,6 +43,7 @@ TEST(ScriptTest, TheFirstBadLineIsNamedByNumber) {
         {"dump\nseed 3\n", "line 2: seed must come before every other command"},
         {"screenshot\n", "line 1: expected screenshot FILE"},
         {"symbols\n", "line 1: expected symbols on|off"},
+        {"type\n", "line 1: expected type TEXT"},
         {"symbols on off\n", "line 1: expected symbols on|off"},
         {"symbols On\n", "line 1: expected symbols on or off, not \"On\""},
         // Numbers no counter holds are refused, not wrapped.

@@ -92,5 +92,16 @@ TEST_F(RunnerScriptTest, AReplayOfARecordingEndsInTheSameState) {
     EXPECT_EQ(second.dumps[0], first.dumps[0]);
 }
 
+TEST_F(RunnerScriptTest, TypedTextReachesTheTextFieldBeingEdited) {
+    // The debug panel's field: opened with the backquote, edited after a press on it.
+    GameRun run = Play(std::string(kOnBoard) +
+                       "key Backquote\nwait 0.5\nclick DebugField\nwait 0.2\ntype add   money\nwait 0.2\ndump\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.dumps.size(), 1u);
+    const nlohmann::json typed{{"name", "Debug/DebugPanel/DebugField/Text"}, {"text", "add money"}};
+    const nlohmann::json& texts = run.dumps[0]["ui"]["texts"];
+    EXPECT_NE(std::find(texts.begin(), texts.end(), typed), texts.end()) << texts;
+}
+
 }  // namespace
 }  // namespace e2e
