@@ -13,6 +13,7 @@
 #include "app/web/FrameStats.h"
 #include "app/web/PageDataFiles.h"
 #include "app/web/PageHook.h"
+#include "app/web/PageMirror.h"
 #include "app/web/PageSounds.h"
 #include "platform/engine/Application.h"
 #include "platform/tasks/TaskScheduler.h"
@@ -76,6 +77,7 @@ EM_BOOL OnAnimationFrame(double, void*) {
     gPage.stats.Add(emscripten_get_now() - start);
     if (going) {
         voxelsort::PageHook::AfterFrame();
+        voxelsort::PageMirror::AfterFrame();
         return EM_TRUE;
     }
     gPage.session->Finish();
@@ -91,6 +93,7 @@ void StartGame() {
         return;
     }
     voxelsort::PageHook::Install(*gPage.host, *gPage.driver, gPage.stats);
+    voxelsort::PageMirror::Open();
     emscripten_request_animation_frame_loop(&OnAnimationFrame, nullptr);
 }
 

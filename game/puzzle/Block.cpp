@@ -53,8 +53,11 @@ void Block::SetSymbol(int colorIndex, bool shown) {
 void Block::ShowSymbol(bool shown) {
     engine::MeshRenderer* renderer = _meshRenderer.Get();
     if (!renderer) return;
-    renderer->symbol = shown && _colorIndex >= 0 ? _colorIndex % engine::MeshRenderer::kSymbolCount
-                                                 : engine::MeshRenderer::kNoSymbol;
+    renderer->symbol = shown ? Symbol() : engine::MeshRenderer::kNoSymbol;
+}
+
+int Block::Symbol() const {
+    return _colorIndex >= 0 ? _colorIndex % engine::MeshRenderer::kSymbolCount : engine::MeshRenderer::kNoSymbol;
 }
 
 void Block::CompleteRunningTweens() {

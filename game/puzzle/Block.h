@@ -39,6 +39,8 @@ public:
     // The block's colour as an index of its slot's palette gives its symbol, drawn when `shown`.
     void SetSymbol(int colorIndex, bool shown);
     void ShowSymbol(bool shown);
+    // The symbol its colour gives it (drawn or not), or MeshRenderer::kNoSymbol before it has one.
+    int Symbol() const;
     // Glides to a world position at _speed units per second.
     void Move(const engine::Vector3& position);
     // Hops to a world position, turning over on the way; longer for a larger multiplier.

@@ -60,6 +60,10 @@ Block* Slot::TopBlock() const {
     return _blocks.empty() ? nullptr : _blocks.back().Get();
 }
 
+int Slot::TopRunLength() const {
+    return TopBlock() ? static_cast<int>(GetTopColumn().size()) : 0;
+}
+
 std::vector<Block*> Slot::Blocks() const {
     std::vector<Block*> out;
     out.reserve(_blocks.size());

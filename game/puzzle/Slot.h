@@ -44,6 +44,8 @@ public:
     int EmptyBlockCount() const { return _maxBlockCount - BlockCount(); }
     // The last block of the stack, or nullptr when the slot is empty.
     Block* TopBlock() const;
+    // How many blocks of the top block's colour lie on top, the run a tap lifts (0 when empty).
+    int TopRunLength() const;
     // The stack, bottom block first.
     std::vector<Block*> Blocks() const;
     int MaxBlockCount() const { return _maxBlockCount; }

@@ -86,6 +86,13 @@ std::vector<Slot*> SlotController::Slots() const {
     return out;
 }
 
+int SlotController::IndexOf(const Slot& slot) const {
+    for (std::size_t i = 0; i < _slots.size(); ++i) {
+        if (_slots[i].Get() == &slot) return static_cast<int>(i);
+    }
+    return -1;
+}
+
 void SlotController::Deselect() {
     if (Slot* selected = _selectedSlot.Get()) selected->Deselect();
     _selectedSlot = {};
@@ -96,6 +103,7 @@ void SlotController::SelectSlot(Slot& slot) {
     Slot* selected = _selectedSlot.Get();
     if (selected == &slot) {
         Deselect();
+        onNews.Raise({BoardNews::Kind::PutDown, IndexOf(slot)});
     } else if (!selected) {
         _selectedSlot = &slot;
         slot.Select();
@@ -104,6 +112,7 @@ void SlotController::SelectSlot(Slot& slot) {
         const Block* target = slot.TopBlock();
         const Block* source = selected->TopBlock();
         const bool accepted = !target || (source && SameColor(source->Color(), target->Color()));
+        const int from = IndexOf(*selected), to = IndexOf(slot);
         if (accepted) {
             const MoveOutcome outcome = selected->SendBlocksTo(slot);
             if (!outcome.moved.empty()) onDrop.Raise();
@@ -115,10 +124,13 @@ void SlotController::SelectSlot(Slot& slot) {
             }
             _lastMoveTime = engine::Time::timeAsDouble();
             Deselect();
+            const auto count = static_cast<int>(outcome.moved.size());
+            onNews.Raise({count > 0 ? BoardNews::Kind::Moved : BoardNews::Kind::NoRoom, from, to, count});
         } else {
             Deselect();
             slot.ShowRefusal();
             if (auto* haptics = Haptics()) haptics->VibrateWarning();
+            onNews.Raise({BoardNews::Kind::WrongColor, from, to});
         }
     }
 
@@ -164,6 +176,7 @@ void SlotController::AddBlock() {
     HideHint();
     _history.Clear();
     for (Slot* slot : Slots()) slot->AddRandomBlocks(_blockCount);
+    onNews.Raise({BoardNews::Kind::Dealt});
 
     GameController* game = GameController::Instance();
     Tutorial* tutorial = Tutorial::Instance();
@@ -216,6 +229,7 @@ bool SlotController::Undo() {
     _lastMoveTime = engine::Time::timeAsDouble();
     if (auto* haptics = Haptics()) haptics->VibrateRigid();
     onDrop.Raise();
+    onNews.Raise({BoardNews::Kind::TookBack, IndexOf(*target), IndexOf(*source), static_cast<int>(blocks.size())});
     return true;
 }
 

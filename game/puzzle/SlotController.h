@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/puzzle/BoardNews.h"
 #include "game/puzzle/MoveHistory.h"
 
 #include "platform/engine/Component.h"
@@ -37,6 +38,8 @@ public:
     engine::GameEvent onPickUp;
     engine::GameEvent onDrop;
     engine::GameEvent onBurst;
+    // What each tap, undo and deal did, as it happens.
+    engine::Event<BoardNews> onNews;
 
     void OnStart() override;
     void OnDestroy() override;
@@ -55,6 +58,8 @@ public:
     int VoxelMultiplier() const { return _voxelMultiplier; }
     // The slots in the order they registered.
     std::vector<Slot*> Slots() const;
+    // The slot's number in that order, or -1.
+    int IndexOf(const Slot& slot) const;
 
     // Undo: the moves that can be taken back, newest last; a scheduled clear, an add-block press and the
     // end of the level drop them.

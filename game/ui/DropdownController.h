@@ -28,6 +28,7 @@ public:
 
     // Closes an open dropdown; does nothing to a closed one.
     void CloseMenu();
+    bool IsOpen() const { return _isOpened; }
 
 private:
     void ToggleDropdown();

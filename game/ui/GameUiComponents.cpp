@@ -1,5 +1,6 @@
 #include "game/ui/GameUiComponents.h"
 
+#include "game/ui/Announcer.h"
 #include "game/ui/AssistController.h"
 #include "game/ui/CoinBonusUpgrade.h"
 #include "game/ui/DropdownController.h"
@@ -47,6 +48,7 @@ void RegisterGameUiComponents() {
         .Method("ContinueButton", &UIButtonController::ContinueButton)
         .Method("RestartLevel", &UIButtonController::RestartLevel);
     registry.Register<Storage>("Storage");
+    registry.Register<Announcer>("Announcer");
     registry.Register<HiddenAtLevelEnd>("HiddenAtLevelEnd");
     registry.Register<StorageNotice>("StorageNotice");
     registry.Register<DropdownController>("DropdownController")

@@ -139,7 +139,7 @@ std::vector<ScreenControl> VisibleControls() {
         seen.push_back(control);
         const UiRect rect = RectOf(*control);
         if (!Meets(rect, screen) || Covered(*control, rect, drawn, i)) continue;
-        controls.push_back({PathBelowCanvas(*control), rect});
+        controls.push_back({PathBelowCanvas(*control), rect, control->handle()});
     }
     return controls;
 }

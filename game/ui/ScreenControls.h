@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Handles.h"
 #include "platform/ui/UiRect.h"
 
 namespace engine {
@@ -17,6 +18,8 @@ struct ScreenControl {
     std::string name;
     // Screen pixels, origin at the bottom left, as taps are given.
     engine::UiRect rect;
+    // The button, or the label or its box.
+    engine::ObjectHandle object;
 };
 
 // The controls on the screen now, back to front: every button, and every label outside a button. A label

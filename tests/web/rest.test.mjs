@@ -3,8 +3,7 @@
 // never hides a page by itself, so the test tells the page it is hidden as the browser would.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { chromium } from 'playwright-core';
-import { kChromium, kPhone, kSite, state, untilReady, watchErrors } from './GamePage.mjs';
+import { kSite, playOnce, state } from './GamePage.mjs';
 import { serveSite } from './SiteServer.mjs';
 
 let site;
@@ -24,30 +23,20 @@ const setHidden = (page, hidden) => page.evaluate(async (hide) => {
 const audioIs = (page, wanted) => page.waitForFunction(
   (w) => JSON.parse(window.voxelsort.state()).audio === w, wanted, { timeout: 5000 });
 
-test('a hidden page stops its clock and suspends its audio until it is shown', async () => {
-  const browser = await chromium.launch(kChromium);
-  try {
-    const page = await browser.newPage(kPhone);
-    const errors = watchErrors(page);
-    await page.goto(site.url);
-    await untilReady(page);
-    // Browsers start a page's audio at its first touch; this one lands above the board.
-    await page.touchscreen.tap(195, 200);
-    await audioIs(page, 'running');
+test('a hidden page stops its clock and suspends its audio until it is shown', () => playOnce(site.url, async (page) => {
+  // Browsers start a page's audio at its first touch; this one lands above the board.
+  await page.touchscreen.tap(195, 200);
+  await audioIs(page, 'running');
 
-    const hidden = await setHidden(page, true);
-    await audioIs(page, 'suspended');
-    await page.waitForTimeout(1000);
-    const later = await state(page);
-    assert.equal(later.frame, hidden.frame, 'no frame runs while hidden');
-    assert.equal(later.time, hidden.time, 'no game time passes while hidden');
+  const hidden = await setHidden(page, true);
+  await audioIs(page, 'suspended');
+  await page.waitForTimeout(1000);
+  const later = await state(page);
+  assert.equal(later.frame, hidden.frame, 'no frame runs while hidden');
+  assert.equal(later.time, hidden.time, 'no game time passes while hidden');
 
-    const shown = await setHidden(page, false);
-    assert.ok(shown.frame - later.frame <= 1, `${shown.frame - later.frame} frames in one animation frame`);
-    assert.ok(shown.time - later.time <= 1 / 60 + 1e-6, `the first frame after took ${shown.time - later.time} s`);
-    await audioIs(page, 'running');
-    assert.deepEqual(errors, []);
-  } finally {
-    await browser.close();
-  }
-});
+  const shown = await setHidden(page, false);
+  assert.ok(shown.frame - later.frame <= 1, `${shown.frame - later.frame} frames in one animation frame`);
+  assert.ok(shown.time - later.time <= 1 / 60 + 1e-6, `the first frame after took ${shown.time - later.time} s`);
+  await audioIs(page, 'running');
+}));

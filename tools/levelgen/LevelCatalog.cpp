@@ -1,20 +1,19 @@
 #include "tools/levelgen/LevelCatalog.h"
 
+#include "game/puzzle/BlockPalette.h"
+
 namespace levelgen {
 namespace {
 
-// Block colours that every player can tell apart, those with red-green colour blindness too: any two are at
-// least 23 apart in CIEDE2000 and 15 under simulated deuteranopia and protanopia (the level check holds
-// every level to 15 and 10). Okabe and Ito's palette for colour-blind readers, nudged to stand further
-// apart, with a dark slate for black.
-const std::string kRed = "#C64F0FFF";
-const std::string kOrange = "#E09900FF";
-const std::string kYellow = "#FFF339FF";
-const std::string kGreen = "#069267FF";
-const std::string kSky = "#65C3F8FF";
-const std::string kBlue = "#0969AFFF";
-const std::string kPink = "#C082A7FF";
-const std::string kSlate = "#3B384DFF";
+// The block colours, named where the game keeps their spoken names.
+const std::string kRed{game::kRed.hex};
+const std::string kOrange{game::kOrange.hex};
+const std::string kYellow{game::kYellow.hex};
+const std::string kGreen{game::kGreen.hex};
+const std::string kSky{game::kSky.hex};
+const std::string kBlue{game::kBlue.hex};
+const std::string kPink{game::kPink.hex};
+const std::string kSlate{game::kSlate.hex};
 
 LevelRecipe Level(std::string name, std::string model, std::vector<std::string> colors, int slots,
                   int capacity, int initialBlocks, int addBlockCount, int targetClears, double modelHeight) {

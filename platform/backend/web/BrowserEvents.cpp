@@ -2,6 +2,8 @@
 
 #include <emscripten/emscripten.h>
 
+#include <string_view>
+
 #include "platform/backend/web/BrowserCanvas.h"
 #include "platform/backend/web/DomKeyMap.h"
 #include "platform/engine/Engine.h"
@@ -38,6 +40,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void voxelsort_page_hidden() {
 }
 
 namespace {
+
+// A button of the page has the keyboard's focus (the accessible mirror's): Enter and Space press it.
+EM_JS(int, voxelsort_page_button_focused, (), { return document.activeElement instanceof HTMLButtonElement ? 1 : 0; });
 
 EM_JS(void, voxelsort_watch_pagehide, (), {
     window.addEventListener('pagehide', () => _voxelsort_page_hidden());
@@ -108,6 +113,8 @@ EM_BOOL BrowserEvents::OnMouse(int type, const EmscriptenMouseEvent* event, void
 EM_BOOL BrowserEvents::OnKey(int type, const EmscriptenKeyboardEvent* event, void*) {
     Engine* engine = Engine::Current();
     if (!engine || event->repeat) return EM_FALSE;
+    const std::string_view code(event->code);
+    if ((code == "Enter" || code == "NumpadEnter" || code == "Space") && voxelsort_page_button_focused()) return EM_FALSE;
     const bool down = type == EMSCRIPTEN_EVENT_KEYDOWN;
     if (const auto key = KeyCodeFromDom(event->code)) engine->input().QueueKey(*key, down);
     const bool plain = !event->ctrlKey && !event->metaKey && !event->altKey;

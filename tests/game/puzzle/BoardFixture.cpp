@@ -109,6 +109,7 @@ json MainScene(const std::vector<std::string>& levelDataFiles, const json& level
       {"name": "Assist", "components": [{"type": "AssistController", "_undoButton": "Canvas/InGame/Undo",
         "_hintButton": "Canvas/InGame/Hint", "prices": "prices.json"}]},
       {"name": "StarController", "components": [{"type": "StarController"}]},
+      {"name": "Announcer", "components": [{"type": "Announcer"}]},
       {"name": "Storage", "components": [{"type": "Storage", "confetti": "Confetti"}]},
       {"name": "Confetti", "enabled": false, "components": [{"type": "ParticleSystem"}]},
       {"name": "UIController", "components": [{"type": "UIController", "inGameUIObjects": "Canvas/InGame",
@@ -152,6 +153,8 @@ BoardFixture::BoardFixture() {
     engine::Application::SetDataPath(documents);
     WriteDocument("block.json", BlockPrefab());
     WriteDocument("prices.json", {{"undoPrice", kUndoPrice}, {"hintPrice", kHintPrice}});
+    // The game's own texts, so what the board says reads as in the game.
+    std::filesystem::copy(AssetsDir() / "texts", documents / "texts", std::filesystem::copy_options::recursive);
     engine::Haptics::SetBackend(nullptr);
 }
 
