@@ -43,7 +43,8 @@ bool Point(const std::string& x, const std::string& y, ScriptCommand& cmd) {
 bool NoArguments(const Words& w, ScriptCommand&, std::string&) { return w.empty(); }
 
 bool Seconds(const Words& w, ScriptCommand& cmd, std::string&) {
-    return w.size() == 1 && Decimal(w[0], cmd.seconds) && cmd.seconds >= 0;
+    return w.size() == 1 && Decimal(w[0], cmd.seconds) && cmd.seconds >= 0 &&
+           cmd.seconds <= static_cast<double>(kMaxWaitSeconds);
 }
 
 bool FrameTime(const Words& w, ScriptCommand& cmd, std::string&) {
@@ -153,11 +154,14 @@ void QueueKey(ScriptPlayer& player, const ScriptCommand& cmd, bool down) {
     player.engine().input().QueueKey(*engine::KeyCodeFromName(cmd.text), down);
 }
 
+const std::string kWaitRange = "0 to " + std::to_string(kMaxWaitSeconds);
+const std::string kFramesRange = "0 to " + std::to_string(kMaxFrames);
+
 // The script's commands. The help prints them in this order, the recorded ones last.
 const ScriptCommandType kCommands[] = {
-    {"wait", "SECONDS", "0 or more", "let SECONDS of game time pass", false, &Seconds,
+    {"wait", "SECONDS", kWaitRange.c_str(), "let SECONDS of game time pass", false, &Seconds,
      [](ScriptPlayer& p, const ScriptCommand& c) { p.Wait(c.seconds); }},
-    {"frames", "N", "a whole number", "let N frames pass", false, &FrameCount,
+    {"frames", "N", kFramesRange.c_str(), "let N frames pass", false, &FrameCount,
      [](ScriptPlayer& p, const ScriptCommand& c) { p.Hold(static_cast<long>(c.count)); }},
     {"tap", "X Y", "", "tap the screen at X Y (pixels, origin bottom-left)", false, &ScreenPoint,
      [](ScriptPlayer& p, const ScriptCommand& c) { p.Press({c.x, c.y}); }},

@@ -58,6 +58,8 @@ std::unique_ptr<Session> Session::Start(const std::vector<std::string>& args, co
         exitStatus = status;
         return nullptr;
     };
+    // A quit asked for from here on (a signal while the game loads) ends this run after its first frame.
+    engine::Application::ResetQuitRequest();
     ParsedOptions parsed = ParseRunnerOptions(args);
     if (!parsed.error.empty()) return refuse(parsed.error, kBadCommandLine);
     RunnerOptions options = parsed.options;
@@ -103,7 +105,6 @@ std::unique_ptr<Session> Session::Start(const std::vector<std::string>& args, co
     // A headless run with nothing to end it would never end; one frame proves the start.
     if (!options.frames && !hasScript && !options.autoplay && options.headless) session->_frameLimit = 1;
     session->_endsWithScript = hasScript && !options.frames && !options.autoplay && (options.headless || options.offscreen);
-    engine::Application::ResetQuitRequest();
     return session;
 }
 

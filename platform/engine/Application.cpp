@@ -42,6 +42,7 @@ Application::DataFileFetcher& Fetcher() {
     return fetcher;
 }
 std::atomic<bool> gQuitRequested{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "Quit is called from signal handlers");
 // Static initialisation runs on the thread that starts the program.
 std::atomic<std::thread::id> gMainThread{std::this_thread::get_id()};
 }  // namespace

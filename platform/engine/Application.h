@@ -49,6 +49,7 @@ public:
     // Recorded only: there is no collector, but the loading screen switches it like a real one.
     static inline GarbageCollectorMode garbageCollectorMode = GarbageCollectorMode::Enabled;
 
+    // Asks the front end to end the run; safe to call from a signal handler.
     static void Quit();
     static bool quitRequested();
     static void ResetQuitRequest();

@@ -48,7 +48,9 @@ TEST(ScriptTest, TheFirstBadLineIsNamedByNumber) {
         {"symbols On\n", "line 1: expected symbols on or off, not \"On\""},
         // Numbers no counter holds are refused, not wrapped.
         {"frames 9223372036854775807\n", "line 1: expected frames N"},
-        {"frames 1000000001\n", "line 1: expected frames N"},
+        {"frames 1000000001\n", "line 1: expected frames N (0 to 1000000000)"},
+        {"wait 1e12\n", "line 1: expected wait SECONDS (0 to 16666666)"},
+        {"wait 16666666.5\n", "line 1: expected wait SECONDS (0 to 16666666)"},
         {"tap-slot 99999999999\n", "line 1: expected tap-slot I (0 to 999)"},
         {"tap 1e9 5\n", "line 1: expected tap X Y"},
         {"down 10 1 1\n", "line 1: expected down FINGER X Y (finger 0 to 9)"},

@@ -3,6 +3,9 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <fstream>
 #include <sstream>
@@ -17,19 +20,26 @@ std::string ReadFile(const std::filesystem::path& file) {
     return text.str();
 }
 
-ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,
-                         const std::filesystem::path& workDir, const std::filesystem::path& input,
-                         const std::vector<std::string>& env) {
+namespace {
+
+struct Started {
+    pid_t pid = 0;
+    std::filesystem::path outFile;
+    std::filesystem::path errFile;
+    std::string problem;
+};
+
+Started Spawn(const std::string& program, const std::vector<std::string>& args, const std::filesystem::path& workDir,
+              const std::filesystem::path& input, const std::vector<std::string>& env) {
     std::filesystem::create_directories(workDir);
-    const std::filesystem::path outFile = workDir / "stdout.txt";
-    const std::filesystem::path errFile = workDir / "stderr.txt";
+    Started started{0, workDir / "stdout.txt", workDir / "stderr.txt", ""};
     const std::filesystem::path inFile = input.empty() ? std::filesystem::path("/dev/null") : input;
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, inFile.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 1, started.outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, started.errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
 
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
@@ -49,20 +59,48 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
     for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
     envp.push_back(nullptr);
 
-    ProgramResult result;
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    const int spawned = posix_spawn(&started.pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        result.err = "cannot start " + program;
-        return result;
-    }
-    int wstatus = 0;
-    waitpid(pid, &wstatus, 0);
+    if (spawned != 0) started.problem = "cannot start " + program;
+    return started;
+}
+
+ProgramResult Collected(const Started& started, int wstatus) {
+    ProgramResult result;
     if (WIFEXITED(wstatus)) result.status = WEXITSTATUS(wstatus);
-    result.out = ReadFile(outFile);
-    result.err = ReadFile(errFile);
+    result.out = ReadFile(started.outFile);
+    result.err = ReadFile(started.errFile);
     return result;
+}
+
+ProgramResult WaitFor(const Started& started) {
+    if (!started.problem.empty()) return {-1, "", started.problem};
+    int wstatus = 0;
+    waitpid(started.pid, &wstatus, 0);
+    return Collected(started, wstatus);
+}
+
+}  // namespace
+
+ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,
+                         const std::filesystem::path& workDir, const std::filesystem::path& input,
+                         const std::vector<std::string>& env) {
+    return WaitFor(Spawn(program, args, workDir, input, env));
+}
+
+ProgramResult RunProgramAndSignal(const std::string& program, const std::vector<std::string>& args,
+                                  const std::filesystem::path& workDir, int signal,
+                                  const std::vector<std::string>& env) {
+    const Started started = Spawn(program, args, workDir, {}, env);
+    if (!started.problem.empty()) return WaitFor(started);
+    // A program that writes no line within a minute is signalled all the same.
+    for (int tries = 0; tries < 6000 && ReadFile(started.outFile).find('\n') == std::string::npos; ++tries) {
+        int wstatus = 0;
+        if (waitpid(started.pid, &wstatus, WNOHANG) == started.pid) return Collected(started, wstatus);
+        usleep(10000);
+    }
+    kill(started.pid, signal);
+    return WaitFor(started);
 }
 
 }  // namespace e2e

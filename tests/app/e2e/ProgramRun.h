@@ -22,4 +22,9 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
                          const std::filesystem::path& workDir, const std::filesystem::path& input = {},
                          const std::vector<std::string>& env = {});
 
+// Runs a program as RunProgram does, and sends it `signal` once its standard output holds a whole line.
+ProgramResult RunProgramAndSignal(const std::string& program, const std::vector<std::string>& args,
+                                  const std::filesystem::path& workDir, int signal,
+                                  const std::vector<std::string>& env = {});
+
 }  // namespace e2e
