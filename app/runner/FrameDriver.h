@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/engine/Screen.h"
 
 namespace runner {
 
@@ -17,6 +18,9 @@ public:
     virtual void EndFrame() = 0;
     // Writes the last rendered frame as a PNG; returns the problem, or "".
     virtual std::string Screenshot(const std::string& file) = 0;
+    // Turns or resizes the screen to `width` x `height` pixels at `ratio` device pixels per CSS pixel;
+    // returns the problem, or "".
+    virtual std::string Resize(int width, int height, double ratio) = 0;
 };
 
 // No window, nothing drawn, a fixed frame time.
@@ -27,6 +31,11 @@ public:
     void EndFrame() override {}
     std::string Screenshot(const std::string&) override {
         return "there is nothing to take a picture of in --headless mode (use --offscreen)";
+    }
+    std::string Resize(int width, int height, double ratio) override {
+        engine::Screen::SetSize(width, height);
+        engine::Screen::SetPixelRatio(static_cast<float>(ratio));
+        return {};
     }
 
 private:

@@ -12,5 +12,7 @@ constexpr int kMaxSlotIndex = 999;
 constexpr int kMaxFinger = 9;
 constexpr int kMinScreenSide = 64;
 constexpr int kMaxScreenSide = 8192;
+constexpr double kMinPixelRatio = 0.5;
+constexpr double kMaxPixelRatio = 8;
 
 }  // namespace runner

@@ -45,6 +45,7 @@ bool NotEmpty(const std::string& value, std::string& out) {
 
 const std::string kSides = std::to_string(kMinScreenSide) + " to " + std::to_string(kMaxScreenSide);
 const std::string kFrames = "0 to " + std::to_string(kMaxFrames);
+const std::string kRatios = "0.5 to 8";
 const std::string kLevels = "1 to " + std::to_string(kMaxAutoplayLevels);
 
 // One option of the command line: how the help shows it, what it needs when its value is wrong, and how
@@ -85,6 +86,10 @@ const OptionRow kOptions[] = {
      [](const std::string& v, RunnerOptions& o) { return NotEmpty(v, o.screenshot); }},
     {"--size", "WxH", "the window's, or the offscreen or headless screen's, size in pixels",
      "WIDTHxHEIGHT in pixels, each from " + kSides, [](const std::string& v, RunnerOptions& o) { return ParseSize(v, o.size); }},
+    {"--dpr", "N", "device pixels per CSS pixel, as a browser's devicePixelRatio (default 1)",
+     "a pixel ratio from " + kRatios, [](const std::string& v, RunnerOptions& o) {
+         return InRange(v, kMinPixelRatio, kMaxPixelRatio, o.dpr) && std::isfinite(*o.dpr);
+     }},
     {"--help", "", "this text", "", [](const std::string&, RunnerOptions& o) { return o.help = true; }},
 };
 

@@ -26,6 +26,7 @@ struct RunnerOptions {
     std::optional<int> autoplay;
     std::string screenshot;
     std::optional<ScreenSize> size;  // the window's, or the offscreen or headless screen's, in pixels
+    std::optional<double> dpr;       // device pixels per CSS pixel of a headless or offscreen screen
     bool help = false;
 };
 

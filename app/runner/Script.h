@@ -14,9 +14,9 @@ struct ScriptCommandType;
 struct ScriptCommand {
     const ScriptCommandType* type = nullptr;
     int line = 0;
-    double seconds = 0;       // wait, dt
+    double seconds = 0;       // wait, dt; a screen's pixel ratio
     std::uint64_t count = 0;  // frames, slot index, finger, seed
-    float x = 0, y = 0;       // screen pixels, origin bottom-left
+    float x = 0, y = 0;       // screen pixels, origin bottom-left; a screen's width and height
     std::string text;         // element name, key name, file
     bool on = false;          // symbols
 };

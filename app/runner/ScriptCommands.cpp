@@ -105,6 +105,21 @@ bool Key(const Words& w, ScriptCommand& cmd, std::string& problem) {
     return true;
 }
 
+// "WxH N": a screen's size in pixels and its device pixels per CSS pixel.
+bool ScreenShape(const Words& w, ScriptCommand& cmd, std::string&) {
+    if (w.size() != 2) return false;
+    const auto x = w[0].find('x');
+    if (x == std::string::npos) return false;
+    std::uint64_t width = 0, height = 0;
+    if (!Whole(w[0].substr(0, x), kMaxScreenSide, width) || !Whole(w[0].substr(x + 1), kMaxScreenSide, height) ||
+        width < kMinScreenSide || height < kMinScreenSide)
+        return false;
+    if (!Decimal(w[1], cmd.seconds) || cmd.seconds < kMinPixelRatio || cmd.seconds > kMaxPixelRatio) return false;
+    cmd.x = static_cast<float>(width);
+    cmd.y = static_cast<float>(height);
+    return true;
+}
+
 void PressElement(ScriptPlayer& player, const std::string& name) {
     const auto point = player.host().UiElementCenter(name);
     if (!point) return player.Fail("there is no active UI element named " + Quoted(name));
@@ -183,6 +198,11 @@ const ScriptCommandType kCommands[] = {
      [](ScriptPlayer& p, const ScriptCommand& c) { p.PressKey(c.text); }},
     {"type", "TEXT", "", "type TEXT into the text field being edited (its words one space apart)", false,
      &TypedText, [](ScriptPlayer& p, const ScriptCommand& c) { p.engine().input().QueueText(c.text); }},
+    {"screen", "WxH N", "pixels each from 64 to 8192, N from 0.5 to 8",
+     "the screen turns or resizes to W x H pixels at N device pixels per CSS pixel", false, &ScreenShape,
+     [](ScriptPlayer& p, const ScriptCommand& c) {
+         p.Resize(static_cast<int>(c.x), static_cast<int>(c.y), c.seconds);
+     }},
     {"pause", "", "", "the application goes to the background", false, &NoArguments,
      [](ScriptPlayer& p, const ScriptCommand&) { p.engine().SetApplicationPaused(true); }},
     {"resume", "", "", "the application comes back", false, &NoArguments,

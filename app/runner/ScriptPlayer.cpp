@@ -15,6 +15,11 @@ void ScriptPlayer::Fail(const std::string& problem) {
     _quit = true;
 }
 
+void ScriptPlayer::Resize(int width, int height, double ratio) {
+    if (!_resize) return Fail("this run's screen cannot change its size");
+    if (const std::string problem = _resize(width, height, ratio); !problem.empty()) Fail(problem);
+}
+
 void ScriptPlayer::Print(const std::string& line) {
     _out << line << '\n';
     _out.flush();

@@ -49,6 +49,11 @@ public:
     // says no after `patience` seconds of game time.
     void WaitUntil(std::function<bool()> ready, double patience, std::string problem);
     void SetFrameTime(double seconds) { _dt = seconds; }
+    // The screen becomes `width` x `height` pixels at `ratio` device pixels per CSS pixel, as a turned phone
+    // or a resized window does; the front end that runs the frames says how.
+    using Resizer = std::function<std::string(int width, int height, double ratio)>;
+    void SetResizer(Resizer resizer) { _resize = std::move(resizer); }
+    void Resize(int width, int height, double ratio);
     void Quit() { _quit = true; }
     // The running command could not be carried out; the run stops.
     void Fail(const std::string& problem);
@@ -74,6 +79,7 @@ private:
     engine::Engine& _engine;
     RunnerHost& _host;
     std::ostream& _out;
+    Resizer _resize;
     std::size_t _next = 0;
     const ScriptCommand* _running = nullptr;
     std::deque<Step> _steps;

@@ -99,6 +99,9 @@ std::unique_ptr<Session> Session::Start(const std::vector<std::string>& args, co
 
     const bool hasScript = !commands.empty();
     session->_player = std::make_unique<ScriptPlayer>(std::move(commands), *session->_engine, *session->_host, out);
+    session->_player->SetResizer([driver = session->_driver.get()](int width, int height, double ratio) {
+        return driver->Resize(width, height, ratio);
+    });
     if (!options.record.empty()) session->_recorder = std::make_unique<InputRecorder>(*session->_engine, options.seed);
 
     session->_frameLimit = options.frames;

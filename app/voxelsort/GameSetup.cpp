@@ -8,12 +8,15 @@ namespace voxelsort {
 namespace {
 
 std::unique_ptr<runner::FrameDriver> MakeDriver(const runner::RunnerOptions& options, std::string& error) {
+    const float ratio = static_cast<float>(options.dpr.value_or(0));
     if (options.headless) {
         if (options.size) engine::Screen::SetSize(options.size->width, options.size->height);
+        engine::Screen::SetPixelRatio(ratio > 0 ? ratio : 1.0f);
         return std::make_unique<runner::HeadlessDriver>(*options.dt);
     }
     engine::WindowSettings settings;
     settings.offscreen = options.offscreen;
+    settings.pixelRatio = ratio;
     if (options.size) {
         settings.width = options.size->width;
         settings.height = options.size->height;

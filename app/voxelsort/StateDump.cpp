@@ -4,6 +4,7 @@
 #include "game/core/SaveLoadController.h"
 #include "game/feedback/CameraController.h"
 #include "game/feedback/StarController.h"
+#include "game/feedback/ScreenFraming.h"
 #include "game/feedback/Tutorial.h"
 #include "game/input/KeyboardPlay.h"
 #include "game/puzzle/Block.h"
@@ -18,6 +19,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/FieldTraits.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/ListenerCount.h"
 #include "platform/engine/Time.h"
 #include "platform/haptics/Haptics.h"
@@ -77,12 +79,29 @@ nlohmann::json SdkReport(const engine::PublisherSdk::Report& report) {
     return {{"event", event}, {"level", report.level}};
 }
 
-// Each control on screen as {name, x, y, w, h} in pixels, x and y its bottom-left corner.
+// Each control on screen as {name, x, y, w, h} in pixels, x and y its bottom-left corner, whether it is a
+// button, and its smallest letter's height in pixels (0: no text).
+nlohmann::ordered_json RectJson(const engine::UiRect& r) {
+    return {{"x", r.x}, {"y", r.y}, {"w", r.width}, {"h", r.height}};
+}
+
+// Where the board and the model are on the screen now, or null while there is no level.
+nlohmann::ordered_json View() {
+    const std::optional<game::ScreenFraming::View> view = game::ScreenFraming::CurrentView();
+    if (!view) return nullptr;
+    return {{"board", RectJson(view->board)}, {"model", RectJson(view->model)}};
+}
+
 nlohmann::ordered_json Layout() {
     nlohmann::ordered_json controls = nlohmann::ordered_json::array();
     for (const game::ScreenControl& c : game::VisibleControls()) {
-        controls.push_back(nlohmann::ordered_json{
-            {"name", c.name}, {"x", c.rect.x}, {"y", c.rect.y}, {"w", c.rect.width}, {"h", c.rect.height}});
+        controls.push_back(nlohmann::ordered_json{{"name", c.name},
+                                                  {"x", c.rect.x},
+                                                  {"y", c.rect.y},
+                                                  {"w", c.rect.width},
+                                                  {"h", c.rect.height},
+                                                  {"button", c.button},
+                                                  {"text", c.textSize}});
     }
     return controls;
 }
@@ -157,6 +176,8 @@ nlohmann::ordered_json StateDump::Take() {
     out["symbols"] = preferences && preferences->symbols();
     const std::string notSaving = game::SaveLoadController::NotSavingReason();
     out["storage"] = notSaving.empty() ? "saving" : "not saving: " + notSaving;
+    out["dpr"] = engine::Screen::pixelRatio();
+    out["view"] = View();
     out["camera"] = camera ? std::string(game::CameraStatusName(camera->camStatus())) : "None";
     out["ui"] = {{"inGame", ui && Active(ui->inGameUIObjects)},
                  {"levelEnd", ui && Active(ui->levelEndUIObjects)},

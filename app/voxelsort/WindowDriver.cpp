@@ -30,4 +30,9 @@ void WindowDriver::EndFrame() {
 
 std::string WindowDriver::Screenshot(const std::string& file) { return engine::Screenshot::Save(file); }
 
+std::string WindowDriver::Resize(int width, int height, double ratio) {
+    _window->Resize(width, height, static_cast<float>(ratio));
+    return {};
+}
+
 }  // namespace voxelsort

@@ -19,6 +19,7 @@ public:
     double BeginFrame() override;
     void EndFrame() override;
     std::string Screenshot(const std::string& file) override;
+    std::string Resize(int width, int height, double ratio) override;
 
 private:
     std::unique_ptr<engine::Window> _window;

@@ -20,6 +20,8 @@ public:
     double BeginFrame() override;
     void EndFrame() override {}
     std::string Screenshot(const std::string& file) override;
+    // The page's viewport decides the canvas's size.
+    std::string Resize(int, int, double) override { return "the browser's viewport sets the screen's size"; }
 
     engine::BrowserCanvas& canvas() { return *_canvas; }
     engine::BrowserEvents& events() { return _events; }

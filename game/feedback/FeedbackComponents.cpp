@@ -5,6 +5,7 @@
 #include "game/feedback/HapticFeedbackController.h"
 #include "game/feedback/JoystickTutorial.h"
 #include "game/feedback/MoneyParticleController.h"
+#include "game/feedback/ScreenFraming.h"
 #include "game/feedback/SoundController.h"
 #include "game/feedback/Star.h"
 #include "game/feedback/StarController.h"
@@ -33,6 +34,7 @@ void RegisterFeedbackComponents() {
         .Method("VibrateSoft", &HapticFeedbackController::VibrateSoft)
         .Method("StopContinuesHaptic", &HapticFeedbackController::StopContinuesHaptic)
         .Method("MuteHaptic", &HapticFeedbackController::MuteHaptic);
+    registry.Register<ScreenFraming>("ScreenFraming");
     registry.Register<Tutorial>("Tutorial").Method("Hide", &Tutorial::Hide);
     registry.Register<JoystickTutorial>("JoystickTutorial");
     registry.Register<StarController>("StarController")

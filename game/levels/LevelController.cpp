@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/core/GameController.h"
+#include "game/feedback/ScreenFraming.h"
 #include "game/levels/LevelValidator.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/SceneObject.h"
@@ -138,6 +139,8 @@ engine::Routine LevelController::LoadLevel(engine::AssetRef<LevelData> levelData
     engine::SceneObject& level = engine::SceneObject::Create(root.name());
     _currentLevelObject = level.handle();
     engine::Clone(root, &level.transform());
+    // The level's world takes the screen's shape before its first frame.
+    if (ScreenFraming* framing = ScreenFraming::Instance()) framing->PlaceLevel(level);
     co_await engine::NextFrame{};
     onLevelLoaded.Raise();
 }

@@ -85,14 +85,21 @@ std::optional<std::string> Slot::FindDataFault() const {
 }
 
 void Slot::SetBlockPositions() {
-    _blockPositions.clear();
-    const engine::SceneObject* holder = _blockHolder.Checked();
     const SlotController* controller = _slotController.Checked();
-    if (!holder || !controller) return;
+    if (!controller) {
+        _blockPositions.clear();
+        return;
+    }
+    _blockPositions = PlacePositions(controller->transform().forward());
+}
+
+std::vector<engine::Vector3> Slot::PlacePositions(const engine::Vector3& forward) const {
+    std::vector<engine::Vector3> places;
+    const engine::SceneObject* holder = _blockHolder.Checked();
+    if (!holder) return places;
     const engine::Vector3 base = holder->transform().position();
-    const engine::Vector3 forward = controller->transform().forward();
-    for (int i = 0; i < _maxBlockCount; ++i)
-        _blockPositions.push_back(base + forward * (_spacing * static_cast<float>(i)));
+    for (int i = 0; i < _maxBlockCount; ++i) places.push_back(base + forward * (_spacing * static_cast<float>(i)));
+    return places;
 }
 
 void Slot::InstantiateBlocks(int blockCount, bool playAnimation) {
@@ -148,7 +155,7 @@ void Slot::MoveBlocksVertically(const std::vector<Block*>& blocks, float height)
 }
 
 void Slot::Select() {
-    MoveBlocksVertically(GetTopColumn(), 1);
+    MoveBlocksVertically(GetTopColumn(), kLiftHeight);
     SetOutline(true);
     if (auto* haptics = HapticFeedbackController::Instance()) haptics->VibrateLight();
 }

@@ -49,6 +49,10 @@ public:
     // The stack, bottom block first.
     std::vector<Block*> Blocks() const;
     int MaxBlockCount() const { return _maxBlockCount; }
+    // Where its places are in the world, bottom first, the stack running along `forward` (the board's).
+    std::vector<engine::Vector3> PlacePositions(const engine::Vector3& forward) const;
+    // How high a selected run rises above its places.
+    static constexpr float kLiftHeight = 1.0f;
     // Full of one colour: its clear is due.
     bool IsClearing() const;
 

@@ -10,6 +10,7 @@
 #include "game/ui/ExampleUpgrade.h"
 #include "game/ui/FreeUndoUpgrade.h"
 #include "game/ui/HiddenAtLevelEnd.h"
+#include "game/ui/KeepClear.h"
 #include "game/ui/LevelEndRewards.h"
 #include "game/ui/LoadingScene.h"
 #include "game/ui/MoneyCounter.h"
@@ -51,6 +52,7 @@ void RegisterGameUiComponents() {
     registry.Register<Announcer>("Announcer");
     registry.Register<HiddenAtLevelEnd>("HiddenAtLevelEnd");
     registry.Register<StorageNotice>("StorageNotice");
+    registry.Register<KeepClear>("KeepClear");
     registry.Register<DropdownController>("DropdownController")
         .Method("CloseMenu", &DropdownController::CloseMenu);
     registry.Register<DropdownSound>("DropdownSound");

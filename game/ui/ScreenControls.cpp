@@ -9,6 +9,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScreenFrame.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiDrawOrder.h"
 
@@ -80,6 +81,20 @@ bool Covered(const SceneObject& control, const UiRect& rect, const std::vector<D
     return false;
 }
 
+// The smallest letter of the shown labels in the control, in screen pixels, as laid out (after any shrink).
+float SmallestText(SceneObject& control) {
+    float smallest = 0;
+    for (engine::Text* label : control.FindAllInChildren<engine::Text>()) {
+        if (label->text.empty() || label->drawColor().a <= 0) continue;
+        const float scale = engine::ScreenFrame::Of(label->transform()).scaleY();
+        for (const engine::PlacedGlyph& glyph : label->Layout().glyphs()) {
+            const float size = glyph.size * scale;
+            if (smallest == 0 || size < smallest) smallest = size;
+        }
+    }
+    return smallest;
+}
+
 std::vector<Drawn> DrawnGraphics() {
     std::vector<Drawn> drawn;
     engine::VisitGraphicsInDrawOrder([&](engine::Graphic& graphic) {
@@ -139,7 +154,8 @@ std::vector<ScreenControl> VisibleControls() {
         seen.push_back(control);
         const UiRect rect = RectOf(*control);
         if (!Meets(rect, screen) || Covered(*control, rect, drawn, i)) continue;
-        controls.push_back({PathBelowCanvas(*control), rect, control->handle()});
+        controls.push_back({PathBelowCanvas(*control), rect, control->handle(),
+                            control->Find<engine::Button>() != nullptr, SmallestText(*control)});
     }
     return controls;
 }

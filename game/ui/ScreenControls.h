@@ -20,6 +20,10 @@ struct ScreenControl {
     engine::UiRect rect;
     // The button, or the label or its box.
     engine::ObjectHandle object;
+    // A button (else a label or a label's box).
+    bool button = false;
+    // The height of the smallest letter it shows, in screen pixels; 0 when it shows none.
+    float textSize = 0;
 };
 
 // The controls on the screen now, back to front: every button, and every label outside a button. A label

@@ -29,6 +29,8 @@ GlPipeline::GlPipeline(GlDialect dialect)
 void GlPipeline::Render(const FrameInstances& instances, const Camera* camera, const UiDrawList& ui,
                         const LightSettings& light, int msaaSamples, RenderStats& stats) {
     const int width = Screen::width(), height = Screen::height();
+    // A minimised window has no pixels to draw; drawing resumes with its next real size.
+    if (width <= 0 || height <= 0) return;
     _targets.Ensure(width, height, msaaSamples);
     FrameView view;
     view.width = _targets.width();

@@ -10,6 +10,7 @@
 #include "platform/ui/CanvasRegistry.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SidewaysRect.h"
 #include "platform/ui/UiRect.h"
 
 namespace engine {
@@ -47,6 +48,21 @@ UiRect SafeRect() {
 
 }  // namespace
 
+float Canvas::ShorterSideScale(float width, float height) const {
+    const float ratio = Screen::pixelRatio();
+    const float shorterCss = std::min(width, height) / ratio;
+    const float reference = std::min(referenceResolution.x, referenceResolution.y);
+    const float low = std::max(cssPerUnit.x, 1e-3f);
+    const float cssUnit = std::clamp(shorterCss / reference, low, std::max(cssPerUnit.y, low));
+    const bool sideways = width > height;
+    const float smallW = sideways ? smallestLayout.y : smallestLayout.x;
+    const float smallH = sideways ? smallestLayout.x : smallestLayout.y;
+    float scale = cssUnit * ratio;
+    if (smallW > 0) scale = std::min(scale, width / smallW);
+    if (smallH > 0) scale = std::min(scale, height / smallH);
+    return scale;
+}
+
 float Canvas::scaleFactor() const {
     const UiRect safe = SafeRect();
     const float w = safe.width;
@@ -55,6 +71,7 @@ float Canvas::scaleFactor() const {
     const float byWidth = w / referenceResolution.x;
     const float byHeight = h / referenceResolution.y;
     if (scaleMode == CanvasScaleMode::Expand) return std::min(byWidth, byHeight);
+    if (scaleMode == CanvasScaleMode::ShorterSide) return ShorterSideScale(w, h);
     const float t = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
     return std::exp2(std::log2(byWidth) * (1 - t) + std::log2(byHeight) * t);
 }
@@ -76,6 +93,11 @@ void Canvas::Refresh() {
     if (!(rect.sizeDelta() == size())) rect.SetSizeDelta(size());
     const Vector2 origin{SafeRect().x, SafeRect().y};
     if (!(rect.anchoredPosition() == origin)) rect.SetAnchoredPosition(origin);
+    // Elements with a sideways place move there when the screen turns, and back.
+    if (Screen::sideways() != _sideways) {
+        _sideways = Screen::sideways();
+        for (SidewaysRect* element : sceneObject().FindAllInChildren<SidewaysRect>(true)) element->Follow(_sideways);
+    }
 }
 
 }  // namespace engine

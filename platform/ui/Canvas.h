@@ -12,6 +12,10 @@ enum class CanvasScaleMode {
     Expand = 0,
     // Blends the width and height ratios (0 = width only, 1 = height only), in log space.
     MatchWidthOrHeight = 1,
+    // Sized for fingers and eyes: the reference's shorter side spans the screen's shorter side, in CSS pixels
+    // (Screen::pixelRatio), between cssPerUnit's bounds; a screen smaller than smallestLayout (reference
+    // units, upright; turned for a sideways screen) shows that layout scaled down.
+    ShorterSide = 2,
 };
 
 // A screen-space canvas: the root of a UI tree, laid out in the screen's safe area. Its transform sits at
@@ -24,6 +28,9 @@ public:
     CanvasScaleMode scaleMode = CanvasScaleMode::Expand;
     float matchWidthOrHeight = 0;
     int sortingOrder = 0;
+    // ShorterSide only: CSS pixels per reference unit, at the least and at the most.
+    Vector2 cssPerUnit{1.0f / 3.0f, 0.5f};
+    Vector2 smallestLayout{960, 1440};
 
     template <class V>
     void Fields(V& v) {
@@ -31,6 +38,8 @@ public:
         v("scaleMode", scaleMode);
         v("matchWidthOrHeight", matchWidthOrHeight);
         v("sortingOrder", sortingOrder);
+        v("cssPerUnit", cssPerUnit);
+        v("smallestLayout", smallestLayout);
     }
 
     void OnCreate() override;
@@ -43,6 +52,11 @@ public:
     RectTransform& rectTransform() const;
     // Follows a change of screen size or settings; the event system and the draw list call it each frame.
     void Refresh();
+
+private:
+    float ShorterSideScale(float width, float height) const;
+
+    bool _sideways = false;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SidewaysRect.h"
 #include "platform/ui/Text.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ void RegisterUiComponents() {
     auto& registry = ComponentRegistry::Get();
     registry.Register<Canvas>("Canvas");
     registry.Register<RectTransform>("RectTransform");
+    registry.Register<SidewaysRect>("SidewaysRect");
     registry.Register<Image>("Image");
     registry.Register<Text>("Text");
     registry.Register<Button>("Button").Method("SetInteractable", &Button::SetInteractable);

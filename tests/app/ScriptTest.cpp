@@ -46,6 +46,10 @@ TEST(ScriptTest, TheFirstBadLineIsNamedByNumber) {
         {"type\n", "line 1: expected type TEXT"},
         {"symbols on off\n", "line 1: expected symbols on|off"},
         {"symbols On\n", "line 1: expected symbols on or off, not \"On\""},
+        {"screen 844x390\n", "line 1: expected screen WxH N"},
+        {"screen 844x390 9\n", "line 1: expected screen WxH N"},
+        {"screen 844x63 3\n", "line 1: expected screen WxH N"},
+        {"screen 844-390 3\n", "line 1: expected screen WxH N"},
         // Numbers no counter holds are refused, not wrapped.
         {"frames 9223372036854775807\n", "line 1: expected frames N"},
         {"frames 1000000001\n", "line 1: expected frames N (0 to 1000000000)"},
@@ -86,7 +90,7 @@ TEST(ScriptTest, TheHelpListsEveryOptionAndEveryCommandOfTheTables) {
 TEST(ScriptTest, RunnerOptionsParseAndRefuseBadValues) {
     const auto good = runner::ParseRunnerOptions(
         {"--headless", "--dt", "0.02", "--seed", "7", "--frames", "10", "--autoplay", "3", "--data-dir", "/tmp/x",
-         "--size", "1080x2340"});
+         "--size", "1080x2340", "--dpr", "2.625"});
     ASSERT_EQ(good.error, "");
     EXPECT_TRUE(good.options.headless);
     EXPECT_DOUBLE_EQ(*good.options.dt, 0.02);
@@ -95,11 +99,13 @@ TEST(ScriptTest, RunnerOptionsParseAndRefuseBadValues) {
     EXPECT_EQ(*good.options.autoplay, 3);
     EXPECT_EQ(good.options.size->width, 1080);
     EXPECT_EQ(good.options.size->height, 2340);
+    EXPECT_DOUBLE_EQ(*good.options.dpr, 2.625);
     const std::vector<std::vector<std::string>> bad = {
         {"--dt", "0"}, {"--dt"}, {"--frames", "-1"}, {"--seed", "x"}, {"--autoplay", "0"}, {"--bogus"},
         {"--size", "1080"}, {"--size", "1080x"}, {"--size", "63x100"}, {"--size", "100x8193"}, {"--size", "-5x100"},
         {"--frames", "9223372036854775807"}, {"--frames", "1000000001"}, {"--autoplay", "1000001"},
-        {"--seed", "-1"}, {"--dt", "nan"}};
+        {"--seed", "-1"}, {"--dt", "nan"}, {"--dpr", "0.4"}, {"--dpr", "8.5"}, {"--dpr", "nan"}, {"--dpr", "inf"},
+        {"--dpr", "two"}, {"--dpr"}};
     for (const auto& args : bad) EXPECT_NE(runner::ParseRunnerOptions(args).error, "") << args.front();
 }
 

@@ -127,6 +127,7 @@ TEST_F(SessionTest, ARunThatEndsBeforeItsFirstFrameGivesNoSession) {
     const Case cases[] = {
         {"help", {"--help"}, true, 0, ""},
         {"bad flag", {"--headless", "--size", "10x10"}, true, 2, "error: --size needs WIDTHxHEIGHT"},
+        {"bad pixel ratio", {"--headless", "--dpr", "9"}, true, 2, "error: --dpr needs a pixel ratio from 0.5 to 8"},
         {"missing script", {"--headless", "--script", "/nonexistent/script.txt"}, true, 2,
          "error: cannot read the script \"/nonexistent/script.txt\""},
         {"script is a directory", {"--headless", "--script", "/tmp"}, true, 2,

@@ -1,5 +1,7 @@
 #include "platform/backend/sdl/SdlEventPump.h"
 
+#include <algorithm>
+
 #include <SDL2/SDL_touch.h>
 
 #include "platform/backend/sdl/SdlKeyMap.h"
@@ -10,8 +12,8 @@ namespace engine {
 namespace {
 
 Vector2 FromWindowPoint(float x, float y, const WindowGeometry& g) {
-    const float sx = static_cast<float>(g.drawableWidth) / static_cast<float>(g.width);
-    const float sy = static_cast<float>(g.drawableHeight) / static_cast<float>(g.height);
+    const float sx = static_cast<float>(g.drawableWidth) / static_cast<float>(std::max(g.width, 1));
+    const float sy = static_cast<float>(g.drawableHeight) / static_cast<float>(std::max(g.height, 1));
     return {x * sx, (static_cast<float>(g.height) - y) * sy};
 }
 

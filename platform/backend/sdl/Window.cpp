@@ -23,11 +23,13 @@ std::string SdlError(const std::string& what) {
 
 std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string& error) {
     std::unique_ptr<Window> window(new Window());
+    window->_pixelRatio = settings.pixelRatio;
     if (settings.headless) return window;
     if (settings.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     // Touches are read as finger events; SDL must not invent touches from the mouse as well.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+    // Every way up: the game lays itself out for upright and sideways screens alike.
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown LandscapeLeft LandscapeRight");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = SdlError("SDL could not start its video");
         return nullptr;
@@ -129,11 +131,20 @@ void Window::ApplySwapInterval() {
     if (wanted == 0) SDL_GL_SetSwapInterval(0);
 }
 
+void Window::Resize(int width, int height, float pixelRatio) {
+    _pixelRatio = pixelRatio;
+    if (_window) SDL_SetWindowSize(_window, std::max(width, 1), std::max(height, 1));
+    UpdateScreenSize();
+}
+
 void Window::UpdateScreenSize() {
     if (!_window) return;
     SDL_GetWindowSize(_window, &_geometry.width, &_geometry.height);
     SDL_GL_GetDrawableSize(_window, &_geometry.drawableWidth, &_geometry.drawableHeight);
     Screen::SetSize(_geometry.drawableWidth, _geometry.drawableHeight);
+    Screen::SetPixelRatio(_pixelRatio > 0 ? _pixelRatio
+                                          : static_cast<float>(_geometry.drawableWidth) /
+                                                static_cast<float>(std::max(_geometry.width, 1)));
     float dpi = 0;
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(_window), &dpi, nullptr, nullptr) == 0 && dpi > 0) {
         // SDL reports the display's dots per inch of points; the screen counts drawable pixels.

@@ -35,6 +35,9 @@ public:
     void Present();
     // Reads the drawable size again and hands it to Screen.
     void UpdateScreenSize();
+    // Gives the window a new size in its own units (pixels on the offscreen driver) and the pixel ratio
+    // the HUD sizes itself by (0: the window's own).
+    void Resize(int width, int height, float pixelRatio);
 
 private:
     Window() = default;
@@ -50,6 +53,7 @@ private:
     int _swapInterval = -1;
     bool _vsyncActive = false;
     WindowGeometry _geometry;
+    float _pixelRatio = 0;
     SdlEventPump _events;
 };
 

@@ -16,6 +16,9 @@ struct WindowSettings {
     bool headless = false;
     // False skips OpenGL ES and goes straight to the GL 3.3 core fallback.
     bool allowGles = true;
+    // Device pixels per CSS pixel the HUD sizes itself by; 0 takes the window's own (drawable pixels per
+    // point on a HiDPI display).
+    float pixelRatio = 0;
 };
 
 }  // namespace engine

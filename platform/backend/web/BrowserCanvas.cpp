@@ -98,6 +98,7 @@ void BrowserCanvas::FollowViewport() {
     emscripten_set_element_css_size(_selector.c_str(), cssWidth, cssHeight);
     emscripten_set_canvas_element_size(_selector.c_str(), width, height);
     Screen::SetSize(width, height);
+    Screen::SetPixelRatio(static_cast<float>(_pixelRatio));
     const auto px = [&](double css) { return static_cast<int>(std::lround(css * _pixelRatio)); };
     Screen::SetSafeAreaInsets({px(v[3]), px(v[4]), px(v[5]), px(v[6])});
     // A CSS pixel on a phone is about a 160th of an inch.

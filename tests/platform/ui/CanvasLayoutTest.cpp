@@ -45,6 +45,35 @@ TEST_F(CanvasLayoutTest, TheScaleFactorFitsTheReferenceLayoutToTheScreen) {
     }
 }
 
+// Fingers and eyes are measured in CSS pixels: the reference's shorter side spans the screen's, between a
+// third and a half of a CSS pixel per unit, and a screen below the smallest layout shows it scaled down.
+TEST_F(CanvasLayoutTest, TheShorterSideModeSizesTheLayoutInCssPixels) {
+    struct Case {
+        const char* name;
+        int width, height;
+        float ratio;
+        float cssPerUnit;  // what one reference unit comes to
+    };
+    const Case cases[] = {
+        {"390x844 phone", 1170, 2532, 3, 390.0f / 1080.0f},
+        {"the same phone sideways", 2532, 1170, 3, 390.0f / 1080.0f},
+        {"360x640 phone", 1080, 1920, 3, 1.0f / 3.0f},
+        {"320x568 phone: the floor", 640, 1136, 2, 1.0f / 3.0f},
+        {"tablet: the ceiling", 1536, 2048, 2, 0.5f},
+        {"desktop window", 1920, 1080, 1, 0.5f},
+        {"below 320x480: scaled down to the smallest layout", 600, 800, 2, 800.0f / 1440.0f / 2},
+        {"a sideways sliver", 900, 200, 1, 200.0f / 960.0f},
+    };
+    canvas->scaleMode = CanvasScaleMode::ShorterSide;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen::SetSize(c.width, c.height);
+        Screen::SetPixelRatio(c.ratio);
+        EXPECT_NEAR(canvas->scaleFactor() / c.ratio, c.cssPerUnit, 1e-4f);
+    }
+    Screen::SetPixelRatio(1);
+}
+
 TEST_F(CanvasLayoutTest, AnchorsPivotAndSizePlaceElementsInScreenPixels) {
     struct Case {
         const char* what;

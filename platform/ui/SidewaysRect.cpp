@@ -1,0 +1,35 @@
+#include "platform/ui/SidewaysRect.h"
+
+#include "platform/engine/SceneObject.h"
+#include "platform/engine/Screen.h"
+#include "platform/ui/RectTransform.h"
+
+namespace engine {
+
+void SidewaysRect::OnCreate() {
+    const RectTransform* rect = Find<RectTransform>();
+    if (!rect) return;
+    _upright = Read(*rect);
+    Follow(Screen::sideways());
+}
+
+void SidewaysRect::Follow(bool sideways) {
+    RectTransform* rect = Find<RectTransform>();
+    if (!rect || !_upright || sideways == _sideways) return;
+    _sideways = sideways;
+    Write(*rect, sideways ? Place{anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta} : *_upright);
+}
+
+SidewaysRect::Place SidewaysRect::Read(const RectTransform& rect) {
+    return {rect.anchorMin(), rect.anchorMax(), rect.pivot(), rect.anchoredPosition(), rect.sizeDelta()};
+}
+
+void SidewaysRect::Write(RectTransform& rect, const Place& place) {
+    rect.SetAnchorMin(place.anchorMin);
+    rect.SetAnchorMax(place.anchorMax);
+    rect.SetPivot(place.pivot);
+    rect.SetSizeDelta(place.sizeDelta);
+    rect.SetAnchoredPosition(place.anchoredPosition);
+}
+
+}  // namespace engine
