@@ -7,15 +7,15 @@
 namespace engine {
 
 void SidewaysRect::OnCreate() {
-    const RectTransform* rect = Find<RectTransform>();
-    if (!rect) return;
-    _upright = Read(*rect);
     Follow(Screen::sideways());
 }
 
 void SidewaysRect::Follow(bool sideways) {
     RectTransform* rect = Find<RectTransform>();
-    if (!rect || !_upright || sideways == _sideways) return;
+    if (!rect) return;
+    // The canvas turns hidden elements too, before their first wake: the document's place is the upright one.
+    if (!_upright) _upright = Read(*rect);
+    if (sideways == _sideways) return;
     _sideways = sideways;
     Write(*rect, sideways ? Place{anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta} : *_upright);
 }

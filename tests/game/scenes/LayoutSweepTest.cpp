@@ -57,15 +57,18 @@ struct Board {
 // One row of four lanes is flat: sideways its height is a small part of its width, so half the screen's
 // height would need a board wider than the room beside the model. Two rows of five places are deep:
 // upright on short phones and on a 3:4 tablet the model above it leaves less than 60% of the width, and
-// sideways on a phone the largest model beside it leaves a little under half the height.
+// sideways on a phone the model beside it and the HUD's bands (the first hints and the storage notice
+// at the bottom left, the badge at the top) leave a little under half the height.
 const Board kBoards[] = {
     {"one row", 0,
-     {{"1024x768@2", 0.32}, {"844x390@3", 0.34}, {"932x430@3", 0.43}, {"1280x720@1", 0.41}, {"1920x1080@1", 0.48},
-      {"2560x1080@1", 0.46}}},
+     {{"1024x768@2", 0.32}, {"844x390@3", 0.31}, {"932x430@3", 0.34}, {"1280x720@1", 0.36}, {"1920x1080@1", 0.42},
+      {"2560x1080@1", 0.44}}},
     {"two rows", 2,
-     {{"320x568@2", 0.44}, {"360x640@3", 0.5}, {"375x667@2", 0.52}, {"768x1024@2", 0.5}, {"1280x720@1", 0.47}}},
+     {{"320x568@2", 0.44}, {"360x640@3", 0.5}, {"375x667@2", 0.52}, {"768x1024@2", 0.47}, {"1024x768@2", 0.46},
+      {"844x390@3", 0.44}, {"932x430@3", 0.45}, {"1280x720@1", 0.46}}},
     {"the largest", 23,
-     {{"320x568@2", 0.53}, {"768x1024@2", 0.37}, {"844x390@3", 0.42}, {"390x844@3 notched", 0.58}}},
+     {{"320x568@2", 0.45}, {"360x640@3", 0.48}, {"375x667@2", 0.5}, {"768x1024@2", 0.37}, {"1024x768@2", 0.47},
+      {"844x390@3", 0.37}, {"932x430@3", 0.47}, {"390x844@3 notched", 0.58}}},
 };
 
 struct Rect {
