@@ -40,3 +40,36 @@ export async function playOnce(url, play) {
     await browser.close();
   }
 }
+
+export async function tapSlot(page, index) {
+  const point = await page.evaluate((i) => window.voxelsort.slotPoint(i), index);
+  assert.ok(point, `slot ${index} has a tap target`);
+  await page.touchscreen.tap(point.x, point.y);
+}
+
+// A move the rules allow: the one the hint shows, else the first top run that fits somewhere.
+export function legalMove(dump) {
+  if (dump.hint && dump.hint.from !== null) return dump.hint;
+  const slots = dump.slots;
+  for (let from = 0; from < slots.length; ++from) {
+    const top = slots[from].blocks.at(-1);
+    if (top === undefined) continue;
+    for (let to = 0; to < slots.length; ++to) {
+      const blocks = slots[to].blocks;
+      if (to !== from && blocks.length < slots[to].max && (blocks.length === 0 || blocks.at(-1) === top)) return { from, to };
+    }
+  }
+  return null;
+}
+
+export async function playMove(page) {
+  const before = await state(page);
+  const move = legalMove(before);
+  assert.ok(move, 'the board has a move');
+  await tapSlot(page, move.from);
+  await page.waitForFunction(() => JSON.parse(window.voxelsort.state()).selected !== null);
+  await page.waitForTimeout(400);
+  await tapSlot(page, move.to);
+  await page.waitForFunction((slots) => JSON.stringify(JSON.parse(window.voxelsort.state()).slots) !== slots,
+    JSON.stringify(before.slots), { timeout: 10000 });
+}

@@ -10,7 +10,9 @@ import { mkdir, mkdtemp, readdir, rm, stat } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join, relative } from 'node:path';
 import { chromium } from 'playwright-core';
-import { kChromium, kPhone, kPictures, kReadyTimeout, kSite, state, untilReady, watchErrors } from './GamePage.mjs';
+import {
+  kChromium, kPhone, kPictures, kReadyTimeout, kSite, playMove, state, tapSlot, untilReady, watchErrors,
+} from './GamePage.mjs';
 import { serveSite } from './SiteServer.mjs';
 
 let site;
@@ -30,39 +32,6 @@ async function openBrowser() {
 }
 
 const picture = (page, name) => page.screenshot({ path: join(kPictures, `${name}.png`), scale: 'css' });
-
-async function tapSlot(page, index) {
-  const point = await page.evaluate((i) => window.voxelsort.slotPoint(i), index);
-  assert.ok(point, `slot ${index} has a tap target`);
-  await page.touchscreen.tap(point.x, point.y);
-}
-
-// A move the rules allow: the one the hint shows, else the first top run that fits somewhere.
-function legalMove(dump) {
-  if (dump.hint && dump.hint.from !== null) return dump.hint;
-  const slots = dump.slots;
-  for (let from = 0; from < slots.length; ++from) {
-    const top = slots[from].blocks.at(-1);
-    if (top === undefined) continue;
-    for (let to = 0; to < slots.length; ++to) {
-      const blocks = slots[to].blocks;
-      if (to !== from && blocks.length < slots[to].max && (blocks.length === 0 || blocks.at(-1) === top)) return { from, to };
-    }
-  }
-  return null;
-}
-
-async function playMove(page) {
-  const before = await state(page);
-  const move = legalMove(before);
-  assert.ok(move, 'the board has a move');
-  await tapSlot(page, move.from);
-  await page.waitForFunction(() => JSON.parse(window.voxelsort.state()).selected !== null);
-  await page.waitForTimeout(400);
-  await tapSlot(page, move.to);
-  await page.waitForFunction((slots) => JSON.stringify(JSON.parse(window.voxelsort.state()).slots) !== slots,
-    JSON.stringify(before.slots), { timeout: 10000 });
-}
 
 const noticeShown = (dump) => dump.ui.layout.some((control) => control.name === 'StorageNotice/Panel');
 
