@@ -13,6 +13,7 @@
 #include "game/puzzle/VoxelModel.h"
 #include "game/ui/ScreenControls.h"
 #include "game/ui/AssistController.h"
+#include "game/ui/FillWarning.h"
 #include "game/ui/PreferencesController.h"
 #include "game/ui/UIController.h"
 #include "platform/audio/Audio.h"
@@ -167,6 +168,7 @@ nlohmann::ordered_json StateDump::Take() {
     out["focus"] = focus ? nlohmann::json(*focus) : nlohmann::json(nullptr);
     out["finished"] = board ? board->IsFinished() : false;
     out["inputRestricted"] = board ? board->IsInputRestricted() : false;
+    out["warning"] = game::FillWarning::Holds();
     const int paid = model ? model->ActivatedVoxelCount() : 0;
     out["voxels"] = {{"total", model ? paid + model->HiddenVoxelCount() : 0}, {"paid", paid}};
     out["tutorialIndex"] = tutorial ? tutorial->TutorialIndex : game::Tutorial::kNoStep;
@@ -174,6 +176,7 @@ nlohmann::ordered_json StateDump::Take() {
     out["hint"] = Hint(board);
     const auto* preferences = game::PreferencesController::Instance();
     out["symbols"] = preferences && preferences->symbols();
+    out["reducedMotion"] = game::MotionReduced();
     const std::string notSaving = game::SaveLoadController::NotSavingReason();
     out["storage"] = notSaving.empty() ? "saving" : "not saving: " + notSaving;
     out["dpr"] = engine::Screen::pixelRatio();

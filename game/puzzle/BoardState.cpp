@@ -34,4 +34,10 @@ std::vector<SlotState> ReadBoard(const SlotController& controller) {
     return board;
 }
 
+bool NextDealFillsBoard(const std::vector<SlotState>& board, int blocksPerDeal) {
+    if (blocksPerDeal <= 0 || board.empty()) return false;
+    return std::all_of(board.begin(), board.end(),
+                       [blocksPerDeal](const SlotState& slot) { return slot.freePlaces() <= blocksPerDeal; });
+}
+
 }  // namespace game

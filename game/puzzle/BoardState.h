@@ -25,4 +25,9 @@ struct SlotState {
 // The board in the controller's registry order.
 std::vector<SlotState> ReadBoard(const SlotController& controller);
 
+// One more press of the add-block button, dealing `blocksPerDeal` into every slot, would leave no free
+// place and so lose the level: every slot has at most that many free places (a slot waiting for its
+// clear is full).
+bool NextDealFillsBoard(const std::vector<SlotState>& board, int blocksPerDeal);
+
 }  // namespace game

@@ -56,6 +56,8 @@ public:
     Slot* SelectedSlot() const;
     game::VoxelModel* VoxelModel() const;
     int VoxelMultiplier() const { return _voxelMultiplier; }
+    // How many blocks one press of the add-block button deals into each slot.
+    int BlocksPerDeal() const { return _blockCount; }
     // The slots in the order they registered.
     std::vector<Slot*> Slots() const;
     // The slot's number in that order, or -1.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/ui/PreferencesController.h"
 #include "game/ui/Storage.h"
 #include "game/ui/UIController.h"
 #include "platform/engine/SceneObject.h"
@@ -57,7 +58,8 @@ void VoxelModel::SetVoxels() {
 }
 
 void VoxelModel::OnUpdate() {
-    if (!_isRotating) return;
+    // Reduced motion holds the model still, also when it is switched on during the turn.
+    if (!_isRotating || MotionReduced()) return;
     if (engine::SceneObject* holder = _meshHolder.Get()) {
         holder->transform().Rotate({0, kTurnDegreesPerSecond * engine::Time::deltaTime(), 0});
     }
@@ -95,7 +97,9 @@ void VoxelModel::CancelCelebration() {
 }
 
 void VoxelModel::Rotate() {
-    if (Storage* storage = Storage::Instance()) {
+    // With reduced motion no confetti is thrown; the call keeps its time all the same.
+    Storage* storage = MotionReduced() ? nullptr : Storage::Instance();
+    if (storage) {
         if (engine::ParticleSystem* confetti = storage->confetti.Get()) {
             confetti->sceneObject().SetEnabled(true);
             confetti->Play();

@@ -5,9 +5,11 @@
 #include "game/ui/CoinBonusUpgrade.h"
 #include "game/ui/DropdownController.h"
 #include "game/ui/DropdownHaptic.h"
+#include "game/ui/DropdownMotion.h"
 #include "game/ui/DropdownSound.h"
 #include "game/ui/DropdownSymbols.h"
 #include "game/ui/ExampleUpgrade.h"
+#include "game/ui/FillWarning.h"
 #include "game/ui/FreeUndoUpgrade.h"
 #include "game/ui/HiddenAtLevelEnd.h"
 #include "game/ui/KeepClear.h"
@@ -62,6 +64,8 @@ void RegisterGameUiComponents() {
     registry.Register<CoinBonusUpgrade>("CoinBonusUpgrade");
     registry.Register<FreeUndoUpgrade>("FreeUndoUpgrade");
     registry.Register<DropdownSymbols>("DropdownSymbols");
+    registry.Register<DropdownMotion>("DropdownMotion");
+    registry.Register<FillWarning>("FillWarning");
     registry.Register<PreferencesController>("PreferencesController");
     registry.Register<MoneyCounter>("MoneyCounter");
     registry.Register<AssistController>("AssistController")

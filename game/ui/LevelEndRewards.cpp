@@ -9,6 +9,7 @@
 #include "game/levels/LevelController.h"
 #include "game/puzzle/VoxelModel.h"
 #include "game/ui/CoinBonusUpgrade.h"
+#include "game/ui/PreferencesController.h"
 #include "game/ui/UIController.h"
 #include "game/ui/UpgradeController.h"
 #include "platform/engine/Debug.h"
@@ -42,6 +43,10 @@ void LevelEndRewards::RewardWin() {
     if (UIController* ui = UIController::Instance()) ui->SetStars(_starCount);
     const int reward = Reward();
     if (engine::Text* label = _rewardText.Get()) label->SetKey("end.reward", {{"money", std::to_string(reward)}});
+    if (MotionReduced()) {
+        RunRoutine(CreditNextFrame(reward));
+        return;
+    }
     MoneyParticleController* money = MoneyParticleController::Instance();
     const LevelController* levels = LevelController::Instance();
     engine::SceneObject* level = levels ? levels->CurrentLevelObject() : nullptr;
@@ -52,6 +57,14 @@ void LevelEndRewards::RewardWin() {
         return;
     }
     money->BurstLevelReward(model->transform(), reward);
+}
+
+// Without the coin shower the money is credited a frame later, never inside the completion event that
+// saves the record; as a reward, so the saves around the win keep it exactly once.
+engine::Routine LevelEndRewards::CreditNextFrame(int reward) {
+    if (GameController* game = GameController::Instance()) game->ExpectLevelReward(reward);
+    co_await engine::NextFrame{};
+    if (GameController* game = GameController::Instance()) game->AddLevelReward(reward);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Handles.h"
+#include "platform/engine/Routine.h"
 
 namespace engine {
 class Text;
@@ -11,7 +12,7 @@ namespace game {
 
 // Rewards a won level as the win screen appears: the star rating, "+N" for the level's money with the
 // Coin Bonus upgrade's share, and that money bursting from the finished model into the win screen's
-// counter, so money is earned by playing.
+// counter, so money is earned by playing. With reduced motion the money is credited without the burst.
 class LevelEndRewards : public engine::Component {
 public:
     template <class V>
@@ -27,6 +28,7 @@ public:
 
 private:
     void RewardWin();
+    engine::Routine CreditNextFrame(int reward);
     void ReadCoinBonusUpgrade();
 
     int _starCount = 3;

@@ -20,11 +20,31 @@ void PreferencesController::OnCreate() {
 void PreferencesController::SetSymbols(bool shown) {
     if (_preferences.symbols == shown) return;
     _preferences.symbols = shown;
+    Save();
+    onSymbolsChanged.Raise();
+}
+
+bool PreferencesController::reducedMotion() const {
+    return _preferences.reducedMotion.value_or(engine::Application::systemPrefersReducedMotion);
+}
+
+void PreferencesController::SetReducedMotion(bool reduced) {
+    // Recorded even when it matches the system's: from now on the player's choice holds.
+    if (_preferences.reducedMotion == reduced) return;
+    _preferences.reducedMotion = reduced;
+    Save();
+}
+
+void PreferencesController::Save() {
     std::string error;
     // The choice still applies for this run when the disk refuses it.
     if (!PreferencesFile::Write(PreferencesPath(), _preferences, error))
         engine::Debug::LogWarning("The preferences were not saved: " + error);
-    onSymbolsChanged.Raise();
+}
+
+bool MotionReduced() {
+    const PreferencesController* preferences = PreferencesController::Instance();
+    return preferences ? preferences->reducedMotion() : engine::Application::systemPrefersReducedMotion;
 }
 
 }  // namespace game

@@ -19,9 +19,18 @@ public:
 
     bool symbols() const { return _preferences.symbols; }
     void SetSymbols(bool shown);
+    // Whether the decorative motion is left out: the player's choice once made, the system's until then.
+    bool reducedMotion() const;
+    bool reducedMotionChosen() const { return _preferences.reducedMotion.has_value(); }
+    void SetReducedMotion(bool reduced);
 
 private:
+    void Save();
+
     Preferences _preferences;
 };
+
+// The reduced-motion setting of the running game, the system's when there is no preferences controller.
+bool MotionReduced();
 
 }  // namespace game

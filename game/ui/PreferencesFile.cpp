@@ -27,19 +27,27 @@ Preferences PreferencesFile::Read(const std::filesystem::path& path, std::string
     std::ifstream file(path, std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-    const auto symbols = document.is_object() ? document.find("symbols") : document.end();
-    if (!document.is_object() || (symbols != document.end() && !symbols->is_boolean())) {
+    const auto field = [&document](const char* name) {
+        return document.is_object() ? document.find(name) : document.end();
+    };
+    const auto symbols = field("symbols");
+    const auto reducedMotion = field("reducedMotion");
+    const auto wrong = [&document](auto it) { return it != document.end() && !it->is_boolean(); };
+    if (!document.is_object() || wrong(symbols) || wrong(reducedMotion)) {
         note = "The preferences file " + path.string() + " is broken, the defaults apply";
         return defaults;
     }
     Preferences read;
     if (symbols != document.end()) read.symbols = symbols->get<bool>();
+    if (reducedMotion != document.end()) read.reducedMotion = reducedMotion->get<bool>();
     return read;
 }
 
 bool PreferencesFile::Write(const std::filesystem::path& path, const Preferences& preferences,
                             std::string& error) {
-    const std::string text = nlohmann::json{{"symbols", preferences.symbols}}.dump(2) + "\n";
+    nlohmann::json document{{"symbols", preferences.symbols}};
+    if (preferences.reducedMotion) document["reducedMotion"] = *preferences.reducedMotion;
+    const std::string text = document.dump(2) + "\n";
     try {
         engine::AtomicFileWriter::Write(
             path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));

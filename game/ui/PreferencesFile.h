@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace game {
@@ -9,6 +10,8 @@ namespace game {
 // these live in a small JSON file of their own beside it.
 struct Preferences {
     bool symbols = false;
+    // Set once the player chooses; until then the system's setting holds.
+    std::optional<bool> reducedMotion;
 };
 
 class PreferencesFile {

@@ -48,6 +48,9 @@ public:
     static inline ThreadPriority backgroundLoadingPriority = ThreadPriority::BelowNormal;
     // Recorded only: there is no collector, but the loading screen switches it like a real one.
     static inline GarbageCollectorMode garbageCollectorMode = GarbageCollectorMode::Enabled;
+    // The system's "reduce motion" setting, as the platform reports it (the page's prefers-reduced-motion;
+    // desktops report none, so it stays off there).
+    static inline bool systemPrefersReducedMotion = false;
 
     // Asks the front end to end the run; safe to call from a signal handler.
     static void Quit();

@@ -43,6 +43,13 @@ test('keys and the page commands play the board', async () => {
     const after = await state(page);
     assert.equal(after.selected, null, 'adding blocks puts the run down');
     assert.ok(after.slots.some((slot, i) => slot.blocks.length > before.slots[i].blocks.length), 'blocks were dealt');
+
+    // The system's setting reaches the game, now and when it changes, while the player has not chosen.
+    assert.equal((await state(page)).reducedMotion, false);
+    await page.emulateMedia({ reducedMotion: 'reduce' });
+    await until(page, () => JSON.parse(window.voxelsort.state()).reducedMotion === true);
+    await page.emulateMedia({ reducedMotion: 'no-preference' });
+    await until(page, () => JSON.parse(window.voxelsort.state()).reducedMotion === false);
     assert.deepEqual(errors, []);
   } finally {
     await browser.close();

@@ -53,6 +53,13 @@ IconCanvas MakeSymbols() {
                              Star({0.34f, -0.34f}, 0.3f, 0.13f, 0.02f))));
 }
 
+IconCanvas MakeMotion() {
+    // A ball running to the right with three speed lines behind it.
+    Shape lines = Capsule({-0.78f, 0}, {-0.16f, 0}, 0.07f);
+    for (const float y : {-0.3f, 0.3f}) lines = Union(lines, Capsule({-0.64f, y}, {-0.2f, y}, 0.07f));
+    return Glyph(Union(Circle({0.3f, 0}, 0.34f), lines));
+}
+
 IconCanvas MakeUpgrade() {
     return Glyph(Union(Polygon({{-0.6f, 0.02f}, {0, 0.68f}, {0.6f, 0.02f}}, 0.07f),
                        RoundedBox({0, -0.32f}, {0.22f, 0.42f}, 0.08f)));

@@ -10,7 +10,7 @@ std::span<const IconRecipe> IconRecipes() {
         {"star_fill", MakeStarFill}, {"gear", MakeGear},           {"sound_on", MakeSoundOn},
         {"sound_off", MakeSoundOff}, {"vibration", MakeVibration}, {"vibration_off", MakeVibrationOff},
         {"upgrade", MakeUpgrade},    {"restart", MakeRestart},     {"plus", MakePlus},
-        {"panel", MakePanel},        {"symbols", MakeSymbols},
+        {"panel", MakePanel},        {"symbols", MakeSymbols},    {"motion", MakeMotion},
     };
     return kRecipes;
 }

@@ -14,6 +14,7 @@ IconCanvas MakeSoundOff();
 IconCanvas MakeVibration();
 IconCanvas MakeVibrationOff();
 IconCanvas MakeSymbols();
+IconCanvas MakeMotion();
 
 // Full-colour pictures and the panel (ColourIcons.cpp).
 IconCanvas MakeMoney();

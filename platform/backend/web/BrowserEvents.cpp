@@ -6,6 +6,7 @@
 
 #include "platform/backend/web/BrowserCanvas.h"
 #include "platform/backend/web/DomKeyMap.h"
+#include "platform/backend/web/ReducedMotionWatch.h"
 #include "platform/engine/Engine.h"
 
 namespace engine {
@@ -61,6 +62,7 @@ BrowserEvents::BrowserEvents(const std::string& canvasSelector, const BrowserCan
     emscripten_set_visibilitychange_callback(this, EM_TRUE, &BrowserEvents::OnVisibility);
     gEvents = this;
     voxelsort_watch_pagehide();
+    WatchReducedMotion();
 }
 
 void BrowserEvents::ListenToCanvas() {

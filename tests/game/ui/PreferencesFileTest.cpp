@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <string>
 
 #include "EngineFixture.h"
@@ -24,6 +26,29 @@ TEST_F(PreferencesFileTest, WhatIsWrittenIsReadBackAndNothingIsLeftBeside) {
     ASSERT_TRUE(game::PreferencesFile::Write(Path(), {false}, error));
     EXPECT_FALSE(game::PreferencesFile::Read(Path(), note).symbols);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataDir()), {}), 1) << "no temporary file";
+}
+
+TEST_F(PreferencesFileTest, TheReducedMotionChoiceIsKeptOnlyOnceMade) {
+    struct Case {
+        std::optional<bool> choice;
+        const char* written;
+    };
+    for (const Case& c : {Case{std::nullopt, "{\n  \"symbols\": false\n}\n"},
+                          Case{true, "{\n  \"reducedMotion\": true,\n  \"symbols\": false\n}\n"},
+                          Case{false, "{\n  \"reducedMotion\": false,\n  \"symbols\": false\n}\n"}}) {
+        std::string error;
+        ASSERT_TRUE(game::PreferencesFile::Write(Path(), {false, c.choice}, error)) << error;
+        std::ifstream file(Path());
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), c.written);
+        std::string note;
+        EXPECT_EQ(game::PreferencesFile::Read(Path(), note).reducedMotion, c.choice) << c.written;
+    }
+    WriteText("{\"symbols\": true, \"reducedMotion\": \"yes\"}");
+    std::string note;
+    const game::Preferences read = game::PreferencesFile::Read(Path(), note);
+    EXPECT_FALSE(read.reducedMotion) << "a choice that is not true or false is no choice";
+    EXPECT_FALSE(read.symbols);
+    EXPECT_NE(note.find("is broken"), std::string::npos);
 }
 
 TEST_F(PreferencesFileTest, AMissingOrBrokenFileGivesTheDefaultsAndSaysWhy) {
