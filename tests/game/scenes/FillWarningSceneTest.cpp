@@ -15,12 +15,12 @@ TEST_F(FillWarningSceneTest, TheButtonTurnsAndATextSaysSoBeforeThePressThatWould
     OpenMain();
     const engine::Image& button = *Get<engine::Image>("Canvas/HUD/AddBlockButton");
     const engine::Color normal = button.color;
-    engine::SceneObject& panel = *Find("Canvas/HUD/FillWarning/Panel");
+    engine::SceneObject& panel = *Find("Canvas/HUD/AddBlockButton/FillWarning/Panel");
     EXPECT_FALSE(panel.enabledSelf());
     Click("Canvas/HUD/AddBlockButton");
     ASSERT_TRUE(game::FillWarning::Holds());
     EXPECT_TRUE(panel.enabledInHierarchy());
-    EXPECT_EQ(Get<engine::Text>("Canvas/HUD/FillWarning/Panel/Label")->shownText(), "Next add fills the board!");
+    EXPECT_EQ(Get<engine::Text>("Canvas/HUD/AddBlockButton/FillWarning/Panel/Label")->shownText(), "Next add fills the board!");
     EXPECT_NE(button.color, normal);
     Click("Canvas/HUD/AddBlockButton");
     EXPECT_FALSE(game::FillWarning::Holds()) << "the level is lost";
