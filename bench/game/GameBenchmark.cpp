@@ -71,7 +71,12 @@ void BM_LevelLoad(benchmark::State& state) {
     }
     const auto order = engine::Assets::LoadData<game::LevelOrder>("levels/LevelOrder.json");
     const game::LevelData& level = *order->levelOrder.at(kBusiestLevel);
-    const engine::SceneObject& levelTemplate = level.levelObject->sceneObject();
+    const game::LevelObject* levelObject = level.levelObject.Get();
+    if (levelObject == nullptr) {
+        state.SkipWithError("the busiest level has no template");
+        return;
+    }
+    const engine::SceneObject& levelTemplate = levelObject->sceneObject();
     for (auto _ : state) {
         engine::SceneObject& copy = engine::Clone(levelTemplate);
         benchmark::DoNotOptimize(&copy);
