@@ -12,6 +12,11 @@ find_path(STB_INCLUDE_DIR stb_image_write.h PATHS /usr/include PATH_SUFFIXES stb
 find_file(VOXELSORT_FONT DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu ${VOXELSORT_HOST_FILES} REQUIRED)
 find_file(VOXELSORT_FONT_BOLD DejaVuSans-Bold.ttf PATHS /usr/share/fonts/truetype/dejavu ${VOXELSORT_HOST_FILES}
   REQUIRED)
+# Japanese, Korean and Chinese are set in a face of Noto Sans CJK, cut to what their texts say.
+find_file(VOXELSORT_CJK_FONT NotoSansCJK-Regular.ttc PATHS /usr/share/fonts/opentype/noto ${VOXELSORT_HOST_FILES}
+  REQUIRED)
+find_file(VOXELSORT_CJK_FONT_BOLD NotoSansCJK-Bold.ttc PATHS /usr/share/fonts/opentype/noto ${VOXELSORT_HOST_FILES}
+  REQUIRED)
 # The language files are checked at build time by a script on the system's Python, which has fonttools.
 find_program(VOXELSORT_PYTHON python3 PATHS /usr/bin ${VOXELSORT_HOST_FILES} NO_DEFAULT_PATH REQUIRED)
 
@@ -29,9 +34,6 @@ if(EMSCRIPTEN)
   set(STB_INCLUDE_DIR ${VOXELSORT_HEADER_LINKS}/stb)
   add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
   target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${VOXELSORT_HEADER_LINKS})
-
-  # The web page's fonts are cut down to the glyphs the game draws (Debian's fonttools).
-  find_program(PYFTSUBSET pyftsubset REQUIRED)
 
   # One thread in the browser: pthreads need cross-origin isolation that common static hosts do not send.
   add_library(Threads::Threads INTERFACE IMPORTED)

@@ -90,6 +90,8 @@ const OptionRow kOptions[] = {
      "a pixel ratio from " + kRatios, [](const std::string& v, RunnerOptions& o) {
          return InRange(v, kMinPixelRatio, kMaxPixelRatio, o.dpr) && std::isfinite(*o.dpr);
      }},
+    {"--language", "CODE", "the language the game speaks in this run (en, de, ja, pt-BR, ...)",
+     "a language code", [](const std::string& v, RunnerOptions& o) { return NotEmpty(v, o.language); }},
     {"--help", "", "this text", "", [](const std::string&, RunnerOptions& o) { return o.help = true; }},
 };
 

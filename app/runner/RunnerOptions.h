@@ -27,6 +27,7 @@ struct RunnerOptions {
     std::string screenshot;
     std::optional<ScreenSize> size;  // the window's, or the offscreen or headless screen's, in pixels
     std::optional<double> dpr;       // device pixels per CSS pixel of a headless or offscreen screen
+    std::string language;      // the game's language for this run ("ja", "pt-BR"); empty = the player's
     bool help = false;
 };
 

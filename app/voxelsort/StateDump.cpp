@@ -26,7 +26,9 @@
 #include "platform/haptics/Haptics.h"
 #include "platform/sdk/PublisherSdk.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/FontService.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextTable.h"
 
 namespace voxelsort {
 namespace {
@@ -124,6 +126,17 @@ nlohmann::json Stars() {
     return stars;
 }
 
+// The characters the shown labels draw that no face has a glyph for (each would be a box).
+int MissingGlyphs() {
+    const engine::FontService& fonts = engine::Engine::Current()->Service<engine::FontService>();
+    int missing = 0;
+    for (const game::ScreenText& t : game::VisibleTexts()) {
+        for (const engine::PlacedGlyph& glyph : t.label->Layout().glyphs())
+            missing += fonts.Draws(glyph.codepoint, glyph.bold) ? 0 : 1;
+    }
+    return missing;
+}
+
 }  // namespace
 
 StateDump::StateDump() {
@@ -181,13 +194,15 @@ nlohmann::ordered_json StateDump::Take() {
     out["storage"] = notSaving.empty() ? "saving" : "not saving: " + notSaving;
     out["dpr"] = engine::Screen::pixelRatio();
     out["view"] = View();
+    out["language"] = engine::Engine::Current()->Service<engine::TextTable>().language();
     out["camera"] = camera ? std::string(game::CameraStatusName(camera->camStatus())) : "None";
     out["ui"] = {{"inGame", ui && Active(ui->inGameUIObjects)},
                  {"levelEnd", ui && Active(ui->levelEndUIObjects)},
                  {"win", ui && Active(ui->winScreen)},
                  {"lose", ui && Active(ui->loseScreen)},
                  {"layout", Layout()},
-                 {"texts", Texts()}};
+                 {"texts", Texts()},
+                 {"missingGlyphs", MissingGlyphs()}};
     out["stars"] = Stars();
 
     out["audio"] = engine::Audio::IsRunning() ? "running" : "suspended";

@@ -6,6 +6,7 @@
 #include "game/ui/DropdownController.h"
 #include "game/ui/DropdownHaptic.h"
 #include "game/ui/DropdownMotion.h"
+#include "game/ui/DropdownLanguage.h"
 #include "game/ui/DropdownSound.h"
 #include "game/ui/DropdownSymbols.h"
 #include "game/ui/ExampleUpgrade.h"
@@ -66,6 +67,7 @@ void RegisterGameUiComponents() {
     registry.Register<DropdownSymbols>("DropdownSymbols");
     registry.Register<DropdownMotion>("DropdownMotion");
     registry.Register<FillWarning>("FillWarning");
+    registry.Register<DropdownLanguage>("DropdownLanguage");
     registry.Register<PreferencesController>("PreferencesController");
     registry.Register<MoneyCounter>("MoneyCounter");
     registry.Register<AssistController>("AssistController")

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "game/ui/LanguageChoice.h"
+#include "game/ui/PreferencesFile.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/AsyncOperation.h"
 #include "platform/engine/SceneManager.h"
@@ -16,6 +18,11 @@ constexpr double kDotInterval = 0.5;
 }  // namespace
 
 void LoadingScene::OnStart() {
+    // The main scene's preferences do not exist yet, so the first texts read the choice from its file.
+    std::string note;
+    const Preferences preferences = PreferencesFile::Read(
+        engine::Application::persistentDataPath() / PreferencesFile::kFileName, note);
+    LanguageChoice::Apply(preferences.language);
     RunRoutine(StartUp());
 }
 

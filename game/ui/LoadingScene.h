@@ -11,7 +11,7 @@ class Text;
 
 namespace game {
 
-// The loading scene: animates "Loading" with its dots and loads the main scene in the background, the
+// The loading scene: speaks the player's language from its first frame, animates "Loading" with its dots and loads the main scene in the background, the
 // fill bar following the load, with the collector off and high loading priority until it completes.
 class LoadingScene : public engine::Component {
 public:

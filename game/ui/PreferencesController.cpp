@@ -1,7 +1,10 @@
 #include "game/ui/PreferencesController.h"
 
 #include "platform/engine/Application.h"
+#include "game/ui/LanguageChoice.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "platform/ui/TextTable.h"
 
 namespace game {
 namespace {
@@ -15,6 +18,14 @@ void PreferencesController::OnCreate() {
     std::string note;
     _preferences = PreferencesFile::Read(PreferencesPath(), note);
     if (!note.empty()) engine::Debug::Log(note);
+    LanguageChoice::Apply(_preferences.language);
+}
+
+void PreferencesController::Save() {
+    std::string error;
+    // The choice still applies for this run when the disk refuses it.
+    if (!PreferencesFile::Write(PreferencesPath(), _preferences, error))
+        engine::Debug::LogWarning("The preferences were not saved: " + error);
 }
 
 void PreferencesController::SetSymbols(bool shown) {
@@ -35,11 +46,11 @@ void PreferencesController::SetReducedMotion(bool reduced) {
     Save();
 }
 
-void PreferencesController::Save() {
-    std::string error;
-    // The choice still applies for this run when the disk refuses it.
-    if (!PreferencesFile::Write(PreferencesPath(), _preferences, error))
-        engine::Debug::LogWarning("The preferences were not saved: " + error);
+void PreferencesController::SetLanguage(const std::string& code) {
+    engine::TextTable& table = engine::Engine::Current()->Service<engine::TextTable>();
+    if (!table.SetLanguage(code)) return;
+    _preferences.language = code;
+    Save();
 }
 
 bool MotionReduced() {

@@ -23,6 +23,9 @@ public:
     bool reducedMotion() const;
     bool reducedMotionChosen() const { return _preferences.reducedMotion.has_value(); }
     void SetReducedMotion(bool reduced);
+    // The language the player chose, empty for none; choosing one switches the game's texts at once.
+    const std::string& language() const { return _preferences.language; }
+    void SetLanguage(const std::string& code);
 
 private:
     void Save();

@@ -32,14 +32,17 @@ Preferences PreferencesFile::Read(const std::filesystem::path& path, std::string
     };
     const auto symbols = field("symbols");
     const auto reducedMotion = field("reducedMotion");
+    const auto language = field("language");
     const auto wrong = [&document](auto it) { return it != document.end() && !it->is_boolean(); };
-    if (!document.is_object() || wrong(symbols) || wrong(reducedMotion)) {
+    if (!document.is_object() || wrong(symbols) || wrong(reducedMotion) ||
+        (language != document.end() && !language->is_string())) {
         note = "The preferences file " + path.string() + " is broken, the defaults apply";
         return defaults;
     }
     Preferences read;
     if (symbols != document.end()) read.symbols = symbols->get<bool>();
     if (reducedMotion != document.end()) read.reducedMotion = reducedMotion->get<bool>();
+    if (language != document.end()) read.language = language->get<std::string>();
     return read;
 }
 
@@ -47,6 +50,7 @@ bool PreferencesFile::Write(const std::filesystem::path& path, const Preferences
                             std::string& error) {
     nlohmann::json document{{"symbols", preferences.symbols}};
     if (preferences.reducedMotion) document["reducedMotion"] = *preferences.reducedMotion;
+    if (!preferences.language.empty()) document["language"] = preferences.language;
     const std::string text = document.dump(2) + "\n";
     try {
         engine::AtomicFileWriter::Write(

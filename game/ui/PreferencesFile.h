@@ -12,6 +12,8 @@ struct Preferences {
     bool symbols = false;
     // Set once the player chooses; until then the system's setting holds.
     std::optional<bool> reducedMotion;
+    // The language the player chose in the settings; empty until they choose one.
+    std::string language;
 };
 
 class PreferencesFile {

@@ -132,7 +132,7 @@ std::vector<ScreenText> VisibleTexts() {
         const engine::Text* label = ReadableLabel(*drawn[i].graphic);
         if (!label || !Meets(drawn[i].rect, screen) || Covered(label->sceneObject(), drawn[i].rect, drawn, i))
             continue;
-        texts.push_back({PathBelowCanvas(label->sceneObject()), label->shownText()});
+        texts.push_back({PathBelowCanvas(label->sceneObject()), label->shownText(), label});
     }
     return texts;
 }

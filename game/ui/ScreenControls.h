@@ -8,6 +8,7 @@
 
 namespace engine {
 class SceneObject;
+class Text;
 }
 
 namespace game {
@@ -40,6 +41,8 @@ struct ScreenText {
     std::string name;
     // As it reads, without mark-up.
     std::string text;
+    // The label itself, for what its layout draws.
+    const engine::Text* label = nullptr;
 };
 
 // Every label on the screen now with text a player can read (inside buttons too), back to front, by the

@@ -50,6 +50,10 @@ const Font::Glyph& Font::Lookup(char32_t codepoint) const {
     return _glyphs.emplace(codepoint, glyph).first->second;
 }
 
+bool Font::Has(char32_t codepoint) const {
+    return Lookup(codepoint).index != 0;
+}
+
 float Font::Advance(char32_t codepoint) const {
     return Lookup(codepoint).advance;
 }

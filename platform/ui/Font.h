@@ -29,6 +29,8 @@ public:
     float ascent() const { return _ascent; }
     float descent() const { return _descent; }  // negative: below the baseline
     float lineHeight() const { return _ascent - _descent + _lineGap; }
+    // The face has a glyph of its own for the character (not the missing-glyph box).
+    bool Has(char32_t codepoint) const;
     float Advance(char32_t codepoint) const;
     float Kerning(char32_t left, char32_t right) const;
     GlyphBitmap Rasterize(char32_t codepoint, int pixelSize) const;

@@ -99,10 +99,10 @@ void Text::AppendQuads(UiDrawList& list) {
     if (unitToPixel <= 0) return;
     const float rotation = frame.rotationDegrees();
     for (const PlacedGlyph& g : layout.glyphs()) {
-        const Font* font = fonts.Face(g.bold);
-        if (!font) return;
+        const FontFace face = fonts.FaceFor(g.codepoint, g.bold);
+        if (!face.font) return;
         const int baked = BakedPixelSize(g.size * unitToPixel);
-        const AtlasGlyph* entry = atlas.Get(*font, g.bold ? 1 : 0, g.codepoint, baked);
+        const AtlasGlyph* entry = atlas.Get(*face.font, face.id, g.codepoint, baked);
         if (!entry || entry->width == 0) continue;
         // A marked-up colour replaces the label's, but the label's alpha still fades it.
         const Color c = g.color ? Color{g.color->r, g.color->g, g.color->b, g.color->a * base.a} : base;

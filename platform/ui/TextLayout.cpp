@@ -4,6 +4,7 @@
 
 #include "platform/ui/Font.h"
 #include "platform/ui/FontService.h"
+#include "platform/ui/LineBreaks.h"
 
 namespace engine {
 namespace {
@@ -25,22 +26,23 @@ public:
     explicit Measure(const FontService& fonts) : _fonts(fonts) {}
 
     float Advance(const StyledChar& c) const {
-        const Font* font = _fonts.Face(c.bold);
         const char32_t shown = c.codepoint == U'\t' ? U' ' : c.codepoint;
+        const Font* font = _fonts.FaceFor(shown, c.bold).font;
         return font ? font->Advance(shown) * c.size : 0.0f;
     }
     // Kerning applies between neighbours of one face and size.
     float Kerning(const StyledChar& a, const StyledChar& b) const {
         if (a.bold != b.bold || a.size != b.size) return 0;
-        const Font* font = _fonts.Face(a.bold);
-        return font ? font->Kerning(a.codepoint, b.codepoint) * a.size : 0.0f;
+        const FontFace face = _fonts.FaceFor(a.codepoint, a.bold);
+        if (!face.font || face.id != _fonts.FaceFor(b.codepoint, b.bold).id) return 0;
+        return face.font->Kerning(a.codepoint, b.codepoint) * a.size;
     }
     float LineHeight(const StyledChar& c) const {
-        const Font* font = _fonts.Face(c.bold);
+        const Font* font = _fonts.FaceFor(c.codepoint, c.bold).font;
         return font ? font->lineHeight() * c.size : c.size;
     }
     float Ascent(const StyledChar& c) const {
-        const Font* font = _fonts.Face(c.bold);
+        const Font* font = _fonts.FaceFor(c.codepoint, c.bold).font;
         return font ? font->ascent() * c.size : c.size;
     }
 
@@ -59,13 +61,16 @@ std::vector<LineRange> BreakParagraph(const std::vector<StyledChar>& chars, std:
     if (start == end) lines.push_back({start, end});
     while (start < end) {
         float x = 0;
-        std::size_t lastSpace = end;
+        // The last place the line may end before the edge: a space (which the break takes), or a place
+        // between two characters of Japanese or Chinese.
+        std::size_t lastSpace = end, lastBetween = end;
         std::size_t j = start;
         for (; j < end; ++j) {
             const float step =
                 measure.Advance(chars[j]) + (j > start ? measure.Kerning(chars[j - 1], chars[j]) : 0.0f);
             // Spaces may hang past the edge; a visible character that does not fit starts a new line.
             if (wrap && j > start && !IsSpace(chars[j].codepoint) && x + step > maxWidth + 1e-3f) break;
+            if (j > start && MayBreakBetween(chars[j - 1].codepoint, chars[j].codepoint)) lastBetween = j;
             x += step;
             if (IsSpace(chars[j].codepoint)) lastSpace = j;
         }
@@ -73,10 +78,17 @@ std::vector<LineRange> BreakParagraph(const std::vector<StyledChar>& chars, std:
             lines.push_back({start, end});
             break;
         }
-        if (lastSpace != end && lastSpace > start) {
+        if (MayBreakBetween(chars[j - 1].codepoint, chars[j].codepoint)) lastBetween = j;
+        const bool spaceLast = lastSpace != end && lastSpace > start && (lastBetween == end || lastSpace >= lastBetween);
+        if (spaceLast) {
             lines.push_back({start, lastSpace});
             start = lastSpace + 1;
+        } else if (lastBetween != end) {
+            lines.push_back({start, lastBetween});
+            start = lastBetween;
         } else {
+            // A word longer than the line breaks where it overflows, keeping a closing mark with what it closes.
+            if (j > start + 1 && MayNotStartLine(chars[j].codepoint)) --j;
             lines.push_back({start, j});
             start = j;
         }

@@ -7,6 +7,8 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "platform/ui/FontService.h"
 #include "platform/ui/Text.h"
 
 namespace engine {
@@ -16,27 +18,42 @@ std::filesystem::path TextsFolder() {
     return Application::dataPath() / "texts";
 }
 
+struct LanguageList {
+    std::vector<std::string> codes{TextTable::kEnglish};
+    std::set<std::string, std::less<>> ownFonts;
+};
+
 // The list of languages, English first whatever the file says; a broken list leaves English alone.
-std::vector<std::string> ReadLanguages() {
-    std::vector<std::string> languages{TextTable::kEnglish};
+LanguageList ReadLanguages() {
+    LanguageList read;
     std::ifstream file(TextsFolder() / "languages.json", std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     const nlohmann::json list = nlohmann::json::parse(text, nullptr, false);
     if (!list.is_array()) {
         Debug::LogError("texts/languages.json is not a list of languages; the game speaks English only");
-        return languages;
+        return read;
     }
-    for (const nlohmann::json& code : list) {
-        if (code.is_string() && std::find(languages.begin(), languages.end(), code.get<std::string>()) == languages.end())
-            languages.push_back(code.get<std::string>());
+    for (const nlohmann::json& entry : list) {
+        const auto code = entry.is_object() ? entry.find("code") : entry.end();
+        if (code == entry.end() || !code->is_string()) continue;
+        const std::string name = code->get<std::string>();
+        if (std::find(read.codes.begin(), read.codes.end(), name) == read.codes.end()) read.codes.push_back(name);
+        if (entry.contains("font")) read.ownFonts.insert(name);
     }
-    return languages;
+    return read;
 }
 
 }  // namespace
 
-TextTable::TextTable() : _languages(ReadLanguages()) {
+TextTable::TextTable() {
+    LanguageList list = ReadLanguages();
+    _languages = std::move(list.codes);
+    _ownFonts = std::move(list.ownFonts);
     Load(kEnglish, _english);
+}
+
+std::filesystem::path TextTable::FontFolder(std::string_view code) const {
+    return _ownFonts.contains(code) ? std::filesystem::path("fonts") / code : std::filesystem::path();
 }
 
 bool TextTable::Load(const std::string& code, TextMap& texts) {
@@ -54,6 +71,7 @@ bool TextTable::SetLanguage(std::string_view code) {
     }
     TextMap texts;
     if (code != kEnglish && !Load(std::string(code), texts)) return false;
+    if (!Engine::Current()->Service<FontService>().UseLanguageFaces(FontFolder(code))) return false;
     _language = code;
     _texts = std::move(texts);
     _reported.clear();

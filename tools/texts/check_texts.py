@@ -60,9 +60,14 @@ def read_languages(folder):
         languages = json.loads(path.read_text(encoding="utf-8"))
     except (OSError, json.JSONDecodeError) as fault:
         raise Refused(f"{path}: cannot be read ({fault})")
-    if not isinstance(languages, list) or not languages or languages[0] != "en" or \
-            not all(isinstance(code, str) and re.fullmatch(r"[a-z]{2,3}(-[A-Za-z0-9]{2,8})*", code) for code in languages):
-        raise Refused(f"{path}: is not a list of language codes with en first")
+    def good(entry):
+        return isinstance(entry, dict) and set(entry) <= {"code", "font"} and \
+            isinstance(entry.get("code"), str) and re.fullmatch(r"[a-z]{2,3}(-[A-Za-z0-9]{2,8})*", entry["code"]) and \
+            isinstance(entry.get("font", ""), str)
+    if not isinstance(languages, list) or not languages or not all(good(entry) for entry in languages) or \
+            languages[0]["code"] != "en":
+        raise Refused(f"{path}: is not a list of languages, each {{\"code\": ..., \"font\": ...}} with en first")
+    languages = [entry["code"] for entry in languages]
     for code in languages:
         if not (folder / f"{code}.json").exists():
             raise Refused(f"{path}: {code}: has no file {code}.json")

@@ -46,8 +46,7 @@ protected:
 
     // Which screens a dump shows (its "ui" without the layout of their controls and their texts).
     static nlohmann::json Screens(nlohmann::json dump) {
-        dump["ui"].erase("layout");
-        dump["ui"].erase("texts");
+        for (const char* key : {"layout", "texts", "missingGlyphs"}) dump["ui"].erase(key);
         return dump["ui"];
     }
 

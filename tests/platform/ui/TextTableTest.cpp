@@ -108,7 +108,7 @@ protected:
     TextTableTest() {
         const std::filesystem::path texts = dataDir() / "assets" / "texts";
         std::filesystem::create_directories(texts);
-        Write(texts / "languages.json", R"(["en", "xx"])");
+        Write(texts / "languages.json", R"([{"code": "en"}, {"code": "xx"}])");
         Write(texts / "en.json", R"({"hud.level": "Level {level}", "hud.undo": "UNDO"})");
         Write(texts / "xx.json", R"({"hud.level": "{level}. Stufe"})");
         Application::SetDataPath(dataDir() / "assets");

@@ -5,6 +5,7 @@
 #include "UiScene.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneObject.h"
+#include "platform/ui/LineBreaks.h"
 #include "platform/ui/Text.h"
 
 namespace ui_tests {
@@ -64,6 +65,49 @@ TEST_F(TextTest, TheShownTextHasNoMarkUpAndKeepsEveryCharacter) {
     EXPECT_EQ(label.shownText(), "Prix 5\xE2\x82\xAC \xF0\x9F\x8E\x89 x");
     label.richText = false;
     EXPECT_EQ(label.shownText(), label.text) << "without mark-up the tags are what the player reads";
+}
+
+TEST(LineBreaksTest, JapaneseAndChineseBreakBetweenCharactersButNotAroundTheirMarks) {
+    struct Case {
+        char32_t before, after;
+        bool may;
+    };
+    const Case cases[] = {
+        {U'列', U'を', true},   {U'タ', U'ッ', false},  // a small kana stays with the one before
+        {U'ブ', U'ロ', true},   {U'ロ', U'ー', false},  // so does the long-vowel mark
+        {U'ト', U'！', false},  {U'れ', U'、', false},  {U'た', U'。', false},
+        {U'「', U'列', false},  {U'」', U'列', true},   {U'満', U'了', true},
+        {U'1', U'つ', true},    {U'a', U'b', false},    {U'한', U'국', false},  // Korean breaks at spaces
+        {U'列', U'!', false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.before));
+        EXPECT_EQ(MayBreakBetween(c.before, c.after), c.may);
+    }
+}
+
+TEST_F(TextTest, JapaneseWrapsBetweenCharactersAndNoLineStartsWithAClosingMark) {
+    const std::u32string text = U"列をタップして、スタート！モデルを完成させよう。";
+    const float one = WidthOf("\xE5\x88\x97");  // every character here is as wide in one face
+    for (float chars = 3.5f; chars < 12; chars += 1) {
+        SCOPED_TRACE(chars);
+        Text& label = Label("列をタップして、スタート！モデルを完成させよう。", one * chars);
+        const TextLayout& layout = label.Layout();
+        EXPECT_GT(layout.lineCount(), 1);
+        std::u32string joined;
+        float baseline = 0;
+        for (const PlacedGlyph& g : layout.glyphs()) {
+            if (joined.empty() || g.baseline != baseline) {
+                EXPECT_FALSE(MayNotStartLine(g.codepoint)) << "a line starts with U+" << std::hex
+                                                           << static_cast<int>(g.codepoint);
+                baseline = g.baseline;
+            }
+            joined += g.codepoint;
+        }
+        EXPECT_EQ(joined, text) << "nothing is lost or doubled at the breaks";
+        for (const TextLine& line : layout.lines()) EXPECT_LE(line.width, one * chars + 1e-3f);
+        Destroy(label.sceneObject());
+    }
 }
 
 TEST_F(TextTest, LinesAreAsTallAsTheirLargestTextAndAlignInTheRectangle) {
