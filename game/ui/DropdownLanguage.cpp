@@ -21,9 +21,13 @@ void DropdownLanguage::NextLanguage() {
     if (auto* haptics = HapticFeedbackController::Instance()) haptics->VibrateSelection();
     const engine::TextTable& table = engine::Engine::Current()->Service<engine::TextTable>();
     const std::vector<std::string>& languages = table.languages();
-    const auto current = std::find(languages.begin(), languages.end(), table.language());
-    const auto next = current == languages.end() || current + 1 == languages.end() ? languages.begin() : current + 1;
-    _preferences->SetLanguage(*next);
+    const std::size_t count = languages.size();
+    const std::size_t current = static_cast<std::size_t>(
+        std::find(languages.begin(), languages.end(), table.language()) - languages.begin());
+    // A language whose texts or font cannot be read is passed over (its log line says why).
+    for (std::size_t step = 1; step < count; ++step) {
+        if (_preferences->SetLanguage(languages[(current + step) % count])) return;
+    }
 }
 
 }  // namespace game

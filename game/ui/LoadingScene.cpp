@@ -17,12 +17,15 @@ constexpr int kMainSceneBuildIndex = 1;
 constexpr double kDotInterval = 0.5;
 }  // namespace
 
-void LoadingScene::OnStart() {
+void LoadingScene::OnCreate() {
     // The main scene's preferences do not exist yet, so the first texts read the choice from its file.
     std::string note;
     const Preferences preferences = PreferencesFile::Read(
         engine::Application::persistentDataPath() / PreferencesFile::kFileName, note);
     LanguageChoice::Apply(preferences.language);
+}
+
+void LoadingScene::OnStart() {
     RunRoutine(StartUp());
 }
 

@@ -26,6 +26,7 @@ public:
         v("imageLogo", imageLogo);
     }
 
+    void OnCreate() override;
     void OnStart() override;
 
     engine::Routine LoadingText();

@@ -46,11 +46,12 @@ void PreferencesController::SetReducedMotion(bool reduced) {
     Save();
 }
 
-void PreferencesController::SetLanguage(const std::string& code) {
+bool PreferencesController::SetLanguage(const std::string& code) {
     engine::TextTable& table = engine::Engine::Current()->Service<engine::TextTable>();
-    if (!table.SetLanguage(code)) return;
+    if (!table.SetLanguage(code)) return false;
     _preferences.language = code;
     Save();
+    return true;
 }
 
 bool MotionReduced() {

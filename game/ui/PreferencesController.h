@@ -25,7 +25,8 @@ public:
     void SetReducedMotion(bool reduced);
     // The language the player chose, empty for none; choosing one switches the game's texts at once.
     const std::string& language() const { return _preferences.language; }
-    void SetLanguage(const std::string& code);
+    // False, changing nothing, when the language's texts or font cannot be read.
+    bool SetLanguage(const std::string& code);
 
 private:
     void Save();

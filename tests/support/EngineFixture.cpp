@@ -79,6 +79,8 @@ std::vector<std::string> EngineFixture::UnexpectedErrors(const std::vector<std::
 
 std::filesystem::path EngineFixture::AssetsDir() { return std::filesystem::path(VOXELSORT_SOURCE_DIR) / "assets"; }
 
+std::filesystem::path EngineFixture::BuiltAssetsDir() { return VOXELSORT_BUILT_ASSETS_DIR; }
+
 std::filesystem::path EngineFixture::OutputDir() {
     const char* dir = std::getenv("VOXELSORT_TEST_OUTPUT");
     std::filesystem::path out = dir && *dir ? dir : std::filesystem::temp_directory_path() / "voxelsort-test-output";

@@ -43,6 +43,8 @@ protected:
     const std::filesystem::path& dataDir() const { return _dataDir; }
     // The repository's assets folder, as Application::dataPath().
     static std::filesystem::path AssetsDir();
+    // The assets as the build ships them, with the fonts it cut for each language.
+    static std::filesystem::path BuiltAssetsDir();
     // Where tests write pictures for people to look at.
     static std::filesystem::path OutputDir();
 

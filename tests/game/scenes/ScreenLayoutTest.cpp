@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "LayoutScreens.h"
 #include "MainSceneFixture.h"
 #include "game/core/GameController.h"
 #include "game/feedback/Tutorial.h"
@@ -23,23 +24,12 @@
 namespace {
 
 using engine::UiRect;
+using scenes_tests::kScreens;
+using scenes_tests::ScreenSize;
+using scenes_tests::UseScreen;
 
 // Rectangles meet or leave the screen only by more than rounding.
 constexpr float kSlack = 0.5f;
-
-struct ScreenSize {
-    const char* name;
-    int width, height;
-    engine::SafeAreaInsets insets;
-};
-
-// Portrait phones from the shortest to the tallest in use, a tablet, and a phone whose notch and home bar
-// take pixels at the top and bottom (and a little at the sides, as a rounded corner does).
-const ScreenSize kScreens[] = {{"9:16", 1080, 1920, {}},
-                               {"9:19.5", 1080, 2340, {}},
-                               {"9:21", 1080, 2520, {}},
-                               {"3:4", 1536, 2048, {}},
-                               {"9:19.5 notched", 1170, 2532, {.left = 12, .right = 12, .top = 141, .bottom = 102}}};
 
 // What the UI may use: the screen less its safe-area insets.
 UiRect SafeArea() {
@@ -47,11 +37,6 @@ UiRect SafeArea() {
     return {static_cast<float>(in.left), static_cast<float>(in.bottom),
             static_cast<float>(engine::Screen::width() - in.left - in.right),
             static_cast<float>(engine::Screen::height() - in.top - in.bottom)};
-}
-
-void UseScreen(const ScreenSize& size) {
-    engine::Screen::SetSize(size.width, size.height);
-    engine::Screen::SetSafeAreaInsets(size.insets);
 }
 
 std::string Describe(const UiRect& r) {

@@ -24,7 +24,7 @@ constexpr const char* kLoadingScene = R"({"name": "Loading", "objects": [
     {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
       {"name": "Bar", "components": [{"type": "RectTransform"}, {"type": "Image", "fillAmount": 0.25}]},
       {"name": "Text", "components": [{"type": "RectTransform", "sizeDelta": [600, 100]},
-        {"type": "Text", "text": "Loading"}]}]},
+        {"type": "Text", "textKey": "loading.text"}]}]},
     {"name": "Loader", "components": [{"type": "LoadingScene", "fillBar": "Canvas/Bar",
       "loadingText": "Canvas/Text"}]}]})";
 constexpr const char* kMainScene = R"({"name": "Main", "objects": [{"name": "Board"}]})";
@@ -73,6 +73,13 @@ TEST_F(LoadingSceneTest, TheDotsRunTwoThreeOneEveryHalfSecond) {
     }
     EXPECT_EQ(Get<engine::Image>("Canvas/Bar").fillAmount, 0.0f)
         << "a load that cannot start reports no progress for the frame before it completes";
+}
+
+TEST_F(LoadingSceneTest, TheFirstTextIsInTheLanguageThePreferencesFileNames) {
+    std::ofstream(dataDir() / "preferences.json") << R"({"language": "fr"})";
+    Open({"loading.json"});
+    Step();
+    EXPECT_EQ(Text(), "Chargement");
 }
 
 TEST_F(LoadingSceneTest, TheLoadRunsWithTheCollectorOffAndHighPriorityThenRestoresBoth) {

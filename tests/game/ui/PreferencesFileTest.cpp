@@ -23,8 +23,9 @@ TEST_F(PreferencesFileTest, WhatIsWrittenIsReadBackAndNothingIsLeftBeside) {
     std::string note;
     EXPECT_TRUE(game::PreferencesFile::Read(Path(), note).symbols);
     EXPECT_EQ(note, "");
-    ASSERT_TRUE(game::PreferencesFile::Write(Path(), {false}, error));
+    ASSERT_TRUE(game::PreferencesFile::Write(Path(), {false, "pt-BR"}, error));
     EXPECT_FALSE(game::PreferencesFile::Read(Path(), note).symbols);
+    EXPECT_EQ(game::PreferencesFile::Read(Path(), note).language, "pt-BR");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataDir()), {}), 1) << "no temporary file";
 }
 
@@ -56,7 +57,7 @@ TEST_F(PreferencesFileTest, AMissingOrBrokenFileGivesTheDefaultsAndSaysWhy) {
     EXPECT_FALSE(game::PreferencesFile::Read(Path(), note).symbols);
     EXPECT_EQ(note, "There is no preferences file, the defaults apply");
 
-    const std::string broken[] = {"", "{\"symbols\": tru", "[true]", "{\"symbols\": 1}", std::string("\x00\xff", 2), "null",
+    const std::string broken[] = {"", "{\"symbols\": tru", "[true]", "{\"symbols\": 1}", "{\"language\": 3}", std::string("\x00\xff", 2), "null",
                                   std::string(game::PreferencesFile::kMaxBytes + 1, ' ')};
     for (const std::string& text : broken) {
         WriteText(text);
