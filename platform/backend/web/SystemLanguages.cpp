@@ -11,8 +11,8 @@ namespace {
 // The browser's languages, one a line (a tag has no line break in it).
 EM_JS(char*, voxelsort_browser_languages, (), {
     const languages = navigator.languages && navigator.languages.length ? navigator.languages
-                                                                        : [navigator.language || ''];
-    return allocateUTF8(languages.join('\n'));
+                                                                        : [navigator.language || ""];
+    return allocateUTF8(languages.join("\n"));
 });
 
 }  // namespace
