@@ -108,8 +108,8 @@ UiRect ScreenRect() {
 }
 
 // A label with something to read, drawn with some opacity.
-const engine::Text* ReadableLabel(const engine::Graphic& graphic) {
-    const auto* label = dynamic_cast<const engine::Text*>(&graphic);
+engine::Text* ReadableLabel(engine::Graphic& graphic) {
+    auto* label = dynamic_cast<engine::Text*>(&graphic);
     return label && !label->text.empty() && label->drawColor().a > 0 ? label : nullptr;
 }
 
@@ -129,7 +129,7 @@ std::vector<ScreenText> VisibleTexts() {
     const UiRect screen = ScreenRect();
     std::vector<ScreenText> texts;
     for (std::size_t i = 0; i < drawn.size(); ++i) {
-        const engine::Text* label = ReadableLabel(*drawn[i].graphic);
+        engine::Text* label = ReadableLabel(*drawn[i].graphic);
         if (!label || !Meets(drawn[i].rect, screen) || Covered(label->sceneObject(), drawn[i].rect, drawn, i))
             continue;
         texts.push_back({PathBelowCanvas(label->sceneObject()), label->shownText(), label});

@@ -42,7 +42,7 @@ struct ScreenText {
     // As it reads, without mark-up.
     std::string text;
     // The label itself, for what its layout draws.
-    const engine::Text* label = nullptr;
+    engine::Text* label = nullptr;
 };
 
 // Every label on the screen now with text a player can read (inside buttons too), back to front, by the
