@@ -79,24 +79,11 @@ TEST_F(LanguagesTest, EveryLanguageHasEveryTextAndItsFontHasAGlyphForEveryCharac
 // test, with the largest money: each text shown is the language's, every character has a glyph, and the
 // lines stay inside their label's box.
 TEST_F(LanguagesTest, EveryTextStaysInsideItsBoxInEveryLanguage) {
-    struct State {
-        const char* name;
-        const char* button;
-        void (game::GameController::*ending)();
-        double settle;
-    };
-    const State states[] = {
-        {"the HUD", nullptr, nullptr, 0},
-        {"the settings dropdown", "Canvas/Settings/SettingsButton", nullptr, 0.5},
-        {"the upgrade menu", "Canvas/Upgrades/UpgradeButton", nullptr, 1},
-        {"the win screen", nullptr, &game::GameController::CompleteGame, 3},
-        {"the lose screen", nullptr, &game::GameController::LoseGame, 1},
-    };
     for (const std::string& code : Languages()) {
         game::LanguageChoice::SetRunLanguage(code);
         const engine::TextMap texts = TextsOf(code);
         for (const ScreenSize* size : {&scenes_tests::SmallestScreen(), &scenes_tests::LargestScreen()}) {
-            for (const State& state : states) {
+            for (const scenes_tests::PlayerScreen& state : scenes_tests::kPlayerScreens) {
                 SCOPED_TRACE(code + ", " + state.name + " at " + size->name);
                 scenes_tests::UseScreen(*size);
                 OpenMain();

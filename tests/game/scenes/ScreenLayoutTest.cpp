@@ -24,7 +24,9 @@
 namespace {
 
 using engine::UiRect;
+using scenes_tests::kPlayerScreens;
 using scenes_tests::kScreens;
+using scenes_tests::PlayerScreen;
 using scenes_tests::ScreenSize;
 using scenes_tests::UseScreen;
 
@@ -113,23 +115,10 @@ private:
 };
 
 TEST_F(ScreenLayoutTest, EveryScreenFitsEveryScreenShapeWithTheLargestMoney) {
-    struct State {
-        const char* name;
-        const char* button;                      // pressed to reach it, or none
-        void (game::GameController::*ending)();  // the level's end that shows it, or none
-        double settle;                           // seconds for its animations to finish
-    };
-    const State states[] = {
-        {"the HUD", nullptr, nullptr, 0},
-        {"the settings dropdown", "Canvas/Settings/SettingsButton", nullptr, 0.5},
-        {"the upgrade menu", "Canvas/Upgrades/UpgradeButton", nullptr, 1},
-        {"the win screen", nullptr, &game::GameController::CompleteGame, 3},
-        {"the lose screen", nullptr, &game::GameController::LoseGame, 1},
-    };
     // With storage refused, so the notice that says so is on every screen too.
     engine::Application::SetPersistentDataProblem("refused for the test");
     for (const ScreenSize& size : kScreens) {
-        for (const State& state : states) {
+        for (const PlayerScreen& state : kPlayerScreens) {
             SCOPED_TRACE(std::string(state.name) + " at " + size.name);
             OpenWithLargeMoney(size);
             if (state.button) Click(state.button);
