@@ -17,7 +17,8 @@ void DropdownLanguage::OnStart() {
 }
 
 void DropdownLanguage::NextLanguage() {
-    if (!_preferences) return;
+    PreferencesController* preferences = _preferences.Get();
+    if (!preferences) return;
     if (auto* haptics = HapticFeedbackController::Instance()) haptics->VibrateSelection();
     const engine::TextTable& table = engine::Engine::Current()->Service<engine::TextTable>();
     const std::vector<std::string>& languages = table.languages();
@@ -26,7 +27,7 @@ void DropdownLanguage::NextLanguage() {
         std::find(languages.begin(), languages.end(), table.language()) - languages.begin());
     // A language whose texts or font cannot be read is passed over (its log line says why).
     for (std::size_t step = 1; step < count; ++step) {
-        if (_preferences->SetLanguage(languages[(current + step) % count])) return;
+        if (preferences->SetLanguage(languages[(current + step) % count])) return;
     }
 }
 
