@@ -23,7 +23,7 @@ TEST_F(PreferencesFileTest, WhatIsWrittenIsReadBackAndNothingIsLeftBeside) {
     std::string note;
     EXPECT_TRUE(game::PreferencesFile::Read(Path(), note).symbols);
     EXPECT_EQ(note, "");
-    ASSERT_TRUE(game::PreferencesFile::Write(Path(), {false, "pt-BR"}, error));
+    ASSERT_TRUE(game::PreferencesFile::Write(Path(), {.symbols = false, .language = "pt-BR"}, error));
     EXPECT_FALSE(game::PreferencesFile::Read(Path(), note).symbols);
     EXPECT_EQ(game::PreferencesFile::Read(Path(), note).language, "pt-BR");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataDir()), {}), 1) << "no temporary file";
